@@ -1,0 +1,39 @@
+#include "CliApp.h"
+
+#include <ostream>
+
+#include "CliSupport.h"
+
+namespace keelmark::cli {
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    CLI::App app("keelmark-cli: read, check and edit starship spec files", "keelmark-cli");
+    app.require_subcommand(1);
+    Action chosen;
+    AddSpecCommands(app, chosen);
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error, out, err);
+        return code == 0 ? kExitOk : kExitUsage;
+    }
+
+    Io io{out, err};
+    try {
+        return chosen(io);
+    } catch (const UsageFailure& failure) {
+        err << "keelmark-cli: " << failure.message << '\n';
+        return kExitUsage;
+    } catch (const CommandFailure& failure) {
+        err << "keelmark-cli: " << failure.message << '\n';
+        return kExitFailure;
+    } catch (const std::bad_alloc&) {
+        err << "keelmark-cli: out of memory\n";
+        return kExitFailure;
+    }
+}
+
+} // namespace keelmark::cli

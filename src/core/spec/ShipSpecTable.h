@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "spec/ShipRecord.h"
+#include "util/Result.h"
+
+namespace keelmark {
+
+/// Format version of a fighter file; 1 to 5 are ship files.
+inline constexpr int kFighterVersion = 6;
+/// Columns a fighter row stores before its remainder: 0 to 36.
+inline constexpr int kFighterLastColumn = 36;
+
+/// What a read of a spec text came to.
+enum class ParseOutcome {
+    Parsed,        ///< a table was built
+    NotASpecFile,  ///< no "Race" title line: nothing to show the user
+    OutOfMemory,   ///< the user is told kMemoryErrorText
+};
+
+inline constexpr std::string_view kMemoryErrorText = "Memory error while parsing spec file";
+
+/// The in-memory table of one spec file: the header block, the format version and one
+/// record per row in file order. Unedited tables are written back byte for byte.
+class ShipSpecTable {
+public:
+    /// Reads the whole text of a spec file into this table (which should be cleared).
+    /// The text ends at its first zero byte. On NotASpecFile the header becomes empty and
+    /// everything else keeps its value.
+    ParseOutcome ParseSpecText(std::string_view text);
+
+    /// Sets the format version from the marker texts of `text`.
+    void DetectFormatVersion(std::string_view text);
+
+    /// Whether ship files of this table's format version store column `column` (0..161).
+    bool IsColumnInFile(int column) const;
+
+    /// Writes the header and every record. Reports a failed write of the stream.
+    Result WriteSpecText(std::ostream& out) const;
+
+    /// The bytes WriteSpecText writes, as one string.
+    std::string ToSpecText() const;
+
+    /// Releases all records; header, body start and format version keep their values.
+    void ClearRecords();
+
+    /// Inserts a row for race and class after the first block of that race's rows (or at
+    /// the end) and returns its index; -1 when the pair is present already.
+    int AddShipRecord(std::string_view race, std::string_view className);
+
+    /// Removes the first row with this race and class, if there is one.
+    void RemoveShipRecord(std::string_view race, std::string_view className);
+
+    /// Index of the first record whose race and class columns equal the keys exactly,
+    /// or -1.
+    int FindRecord(std::string_view race, std::string_view className) const;
+
+    /// The class column: 1 in a fighter file, 2 in a ship file.
+    int ClassColumn() const { return IsFighterFile() ? 1 : 2; }
+    /// The full name column: 35 in a fighter file, 159 in a ship file.
+    int FullNameColumn() const { return IsFighterFile() ? 35 : 159; }
+    bool IsFighterFile() const { return m_formatVersion == kFighterVersion; }
+
+    int FormatVersion() const { return m_formatVersion; }
+    void SetFormatVersion(int version) { m_formatVersion = version; }
+    const std::string& Header() const { return m_header; }
+    void SetHeader(std::string header) { m_header = std::move(header); }
+    std::size_t BodyStart() const { return m_bodyStart; }
+
+    /// Whether a record array is present (possibly empty): after a successful read or an
+    /// insertion; not in a new table or after ClearRecords.
+    bool HasRecords() const { return m_hasRecords; }
+    int RecordCount() const { return static_cast<int>(m_records.size()); }
+    const std::vector<ShipRecord>& Records() const { return m_records; }
+    std::vector<ShipRecord>& Records() { return m_records; }
+
+private:
+    void SplitShipRow(std::string_view row, ShipRecord& record) const;
+    static void SplitFighterRow(std::string_view row, ShipRecord& record);
+
+    std::string m_header;
+    std::size_t m_bodyStart = 0;
+    int m_formatVersion = 0;
+    bool m_hasRecords = false;
+    std::vector<ShipRecord> m_records;
+};
+
+} // namespace keelmark

@@ -1,0 +1,72 @@
+#include "TestFiles.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "spec/ShipSpecTable.h"
+#include "util/FileIO.h"
+
+namespace keelmark::test {
+
+namespace fs = std::filesystem;
+
+fs::path SourcePath(const std::string& relative)
+{
+    return fs::path(KEELMARK_SOURCE_DIR) / relative;
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes))
+        throw std::runtime_error("cannot read " + path.string());
+    return bytes;
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+TempFolder::TempFolder()
+{
+    std::random_device seed;
+    std::ostringstream name;
+    name << "keelmark-test-" << std::hex << seed() << seed();
+    m_path = fs::temp_directory_path() / name.str();
+    fs::create_directories(m_path);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code error;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, error);
+    fs::remove_all(m_path, error);
+}
+
+std::string MakeLargeShipFile(int rows)
+{
+    ShipSpecTable sample;
+    sample.ParseSpecText(ReadBytes(SourcePath("samples/shiplist.txt")));
+    std::vector<const ShipRecord*> ships;
+    for (const ShipRecord& record : sample.Records()) {
+        if (!record.Column(0).empty())
+            ships.push_back(&record);
+    }
+    ShipSpecTable large = sample;
+    large.Records().clear();
+    large.Records().reserve(static_cast<std::size_t>(rows));
+    for (int i = 0; i < rows; ++i) {
+        ShipRecord record = *ships[static_cast<std::size_t>(i) % ships.size()];
+        record.SetColumn(2, std::string(record.Column(2)) + "-" + std::to_string(i / ships.size()));
+        large.Records().push_back(std::move(record));
+    }
+    return large.ToSpecText();
+}
+
+} // namespace keelmark::test
