@@ -351,7 +351,7 @@ FIRST_YEAR = {
     "POL": (110, 150), "FF": (115, 160), "DD": (120, 165), "SC": (120, 160),
     "CL": (118, 160), "CA": (110, 150), "CV": (150, 175), "DN": (150, 170),
     "BB": (172, 182), "FRD": (120, 150), "FRT": (60, 100), "BS": (100, 130),
-    "SB": (80, 110), "MON": (-50, 100),
+    "SB": (80, 110), "MON": (0, 100),
 }
 
 # Interface names: a small set shared by many ships.
@@ -362,7 +362,7 @@ def ui_name(race, arch):
     if race == "Klingon":
         return "KlnF5" if small else "KlnD7"
     if race == "Romulan":
-        return "RomWE" if small else "RomKR"
+        return "RomKR" if arch in ("CA", "DN", "BB") else "RomWE"
     if race.startswith("Orion"):
         return "OriLR" if small else "OriCR"
     return {"Gorn": "GorCA", "Hydran": "HydRN", "Lyran": "LyrCA",
@@ -714,6 +714,11 @@ def slot_fill(rec, index, entry):
     rec[28 + 3 * index] = arc
 
 
+# First year of each class built so far; a refit or variant enters service
+# some years after its base class.
+first_years = {}
+
+
 def build_ship(rng, d):
     rec = [""] * NUM_COLUMNS
     key = archetype_key(d["hull"])
@@ -733,6 +738,9 @@ def build_ship(rng, d):
     rec[5] = d["role"]
     lo, hi = FIRST_YEAR[key]
     first = rng.randint(lo, hi)
+    if d.get("base") in first_years:
+        first = first_years[d["base"]] + rng.randint(10, 25)
+    first_years[d["cls"]] = first
     rec[6] = "%d" % first
     rec[7] = "999" if rng.random() < 0.7 else "%d" % min(999, first + rng.randint(30, 70))
 
@@ -874,6 +882,7 @@ SHIP_HEADER = [
 
 def build_ship_file():
     rng = random.Random(SEED)
+    first_years.clear()
     rows = []
     for d in SHIPS_BLOCK_1:
         rows.append(build_ship(rng, d))
