@@ -12,6 +12,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     app.require_subcommand(1);
     Action chosen;
     AddSpecCommands(app, chosen);
+    AddRuleCommands(app, chosen);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

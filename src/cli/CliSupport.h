@@ -22,6 +22,9 @@ using Action = std::function<int(Io&)>;
 /// Adds the spec-table subcommands: info, list, get, set, roundtrip.
 void AddSpecCommands(CLI::App& app, Action& chosen);
 
+/// Adds the ship rule subcommands: bpv, stats, check.
+void AddRuleCommands(CLI::App& app, Action& chosen);
+
 /// A failure that ends the command with exit code 1 and a one-line message.
 struct CommandFailure {
     std::string message;

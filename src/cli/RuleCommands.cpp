@@ -1,0 +1,95 @@
+#include <memory>
+#include <ostream>
+
+#include "CliApp.h"
+#include "CliSupport.h"
+#include "rules/PointValue.h"
+#include "rules/ShipStatistics.h"
+#include "rules/TableCheck.h"
+#include "util/IntText.h"
+
+namespace keelmark::cli {
+
+namespace {
+
+struct RuleArgs {
+    std::string file;
+    std::string race;
+    std::string className;
+    std::string output;
+    bool fix = false;
+};
+
+int RunBpv(const RuleArgs& args, Io& io)
+{
+    ShipSpecTable table = LoadTable(args.file);
+    if (table.IsFighterFile())
+        throw CommandFailure{"point values are computed for ship files only"};
+    for (ShipRecord& record : table.Records()) {
+        if (record.Column(0).empty())
+            continue;
+        const int stored = ReadInt(record.Column(4));
+        const int computed = ComputePointValue(record);
+        io.out << EscapeText(record.Column(0)) << '\t' << EscapeText(record.Column(2)) << '\t'
+               << stored << '\t' << computed << '\n';
+        if (args.fix && stored != computed)
+            record.SetColumn(4, FormatInt(computed));
+    }
+    if (args.fix)
+        SaveTable(table, args.output.empty() ? args.file : args.output);
+    return kExitOk;
+}
+
+int RunStats(const RuleArgs& args, Io& io)
+{
+    const ShipSpecTable table = LoadTable(args.file);
+    if (table.IsFighterFile())
+        throw CommandFailure{"statistics are composed for ship files only"};
+    io.out << ComposeStatisticsText(table.Records()[FindShip(table, args.race, args.className)]);
+    return kExitOk;
+}
+
+int RunCheck(const RuleArgs& args, Io& io)
+{
+    const ShipSpecTable table = LoadTable(args.file);
+    const std::vector<RowProblem> problems = CheckTable(table);
+    for (const RowProblem& problem : problems) {
+        const ShipRecord& record = table.Records()[problem.recordIndex];
+        io.out << problem.line << '\t' << EscapeText(record.Column(0)) << '\t'
+               << EscapeText(record.Column(table.ClassColumn())) << '\t'
+               << EscapeText(problem.problem) << '\n';
+    }
+    return problems.empty() ? kExitOk : kExitFailure;
+}
+
+} // namespace
+
+void AddRuleCommands(CLI::App& app, Action& chosen)
+{
+    auto args = std::make_shared<RuleArgs>();
+
+    CLI::App* bpv = app.add_subcommand(
+        "bpv", "Print race, class, stored and computed point value of every ship");
+    bpv->add_option("FILE", args->file, "Ship file")->required();
+    bpv->add_flag("--fix", args->fix, "Store the computed point values and write the file");
+    bpv->add_option("-o,--output", args->output, "With --fix: write here instead of FILE");
+    bpv->callback([&chosen, args] {
+        if (!args->output.empty() && !args->fix)
+            throw CLI::ValidationError("-o,--output", "needs --fix");
+        chosen = [args](Io& io) { return RunBpv(*args, io); };
+    });
+
+    CLI::App* stats = app.add_subcommand("stats", "Print the statistics text of a ship");
+    stats->add_option("FILE", args->file, "Ship file")->required();
+    stats->add_option("RACE", args->race, "Race name (column 0)")->required();
+    stats->add_option("CLASS", args->className, "Class name")->required();
+    stats->callback([&chosen, args] { chosen = [args](Io& io) { return RunStats(*args, io); }; });
+
+    CLI::App* check = app.add_subcommand(
+        "check", "List problems, one a line: LINE, race, class, problem (LINE is the row's "
+                 "line in the file); exit 1 when there are any");
+    check->add_option("FILE", args->file, "Spec file")->required();
+    check->callback([&chosen, args] { chosen = [args](Io& io) { return RunCheck(*args, io); }; });
+}
+
+} // namespace keelmark::cli

@@ -1,0 +1,150 @@
+#include "rules/PointValue.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+
+#include "rules/WeaponCatalog.h"
+#include "util/IntText.h"
+
+namespace keelmark {
+
+namespace {
+
+struct CodeValue {
+    std::string_view code;
+    double value;
+};
+
+// Searched first to last; no two codes differ only in letter case, so the first match is
+// the only one.
+constexpr std::array<CodeValue, 42> kWeaponCosts = {{
+    {"ADD12", 0},      {"ADD6", 0},       {"Dis1", 3.427},   {"Dis2", 3.781},
+    {"Dis3", 4.084},   {"Dis4", 4.335},   {"DisDev", 1.0},   {"DisH", 6.5},
+    {"DroA", 2.707},   {"DroB", 3.669},   {"DroC", 5.41},    {"DroD", 6.75},
+    {"DroF", 1.353},   {"DroG", 2.707},   {"DroM", 6.0},     {"DroS", 1.0},
+    {"ESG", 5.07},     {"ESGL", 10.0},    {"Fus", 2.3},      {"HB", 10.445},
+    {"LRG", 1.0},      {"MLR", 12.0},     {"Ph1", 3.392},    {"Ph2", 2.137},
+    {"Ph3", 1.0},      {"Ph4", 13.063},   {"PhA", 5.0},      {"PhB", 5.0},
+    {"PhG", 4.0},      {"PhG2", 6.0},     {"PhX", 4.5},      {"PhoH", 9.0},
+    {"Phot", 4.627},   {"PLaD", 2.707},   {"PLaE", 13.0},    {"PLaF", 4.675},
+    {"PLaG", 7.838},   {"PLaI", 4.0},     {"PLaR", 22.017},  {"PLaS", 12.607},
+    {"PLaX", 15.0},    {"PPD", 14.5},
+}};
+
+constexpr std::array<CodeValue, 35> kArcFactors = {{
+    {"LLR", 1.0},   {"L", 1.0},     {"FAL", 1.219}, {"FLLX", 1.15}, {"FLL", 1.0},
+    {"RAL", 1.219}, {"LW", 1.375},  {"LWX", 1.305}, {"LS", 1.219},  {"FHL", 1.305},
+    {"LP", 1.219},  {"ALL", 1.5},   {"FA", 1.0},    {"FH", 1.219},  {"FX", 1.375},
+    {"RA", 1.0},    {"RH", 1.219},  {"RX", 1.375},  {"RAR", 1.219}, {"RW", 1.375},
+    {"RWX", 1.305}, {"RS", 1.219},  {"FHR", 1.305}, {"RP", 1.219},  {"RRR", 1.0},
+    {"R", 1.0},     {"FAR", 1.219}, {"FRRX", 1.15}, {"FRR", 1.0},   {"KFX", 1.375},
+    {"FARA", 1.375}, {"MLR", 1.0},  {"1", 1.5},     {"2", 1.8375},  {"3", 2.121},
+}};
+
+template <std::size_t N>
+std::optional<double> Lookup(const std::array<CodeValue, N>& table, std::string_view code)
+{
+    for (const CodeValue& entry : table) {
+        if (SameCode(entry.code, code))
+            return entry.value;
+    }
+    return std::nullopt;
+}
+
+struct Weight {
+    int column;
+    double weight;
+};
+
+constexpr double kFighterBayWeight = 4.7059;
+constexpr int kCargoColumn = 133;
+
+// Hull and systems inputs in the order they are summed. Shields 2/6 and 3/5 and the two
+// side warp engines are listed twice: each side counts once.
+constexpr std::array<Weight, 30> kHullWeights = {{
+    {20, 0.25},  {21, 0.25},  {21, 0.25},  {22, 0.25},  {22, 0.25}, {23, 0.25},
+    {129, 1.5},  {130, 0.5},  {131, 0.5},  {132, 0.5},  {kCargoColumn, 1.0},
+    {134, 1.0},  {143, 2.0},  {144, 1.0},  {152, 0.0},  {135, 1.0}, {145, 1.5},
+    {141, 2.0},  {140, 1.0},  {139, 2.0},  {138, 3.0},  {136, 4.0}, {136, 4.0},
+    {137, 4.0},  {101, 2.0},  {110, 1.0},
+    {121, kFighterBayWeight}, {123, kFighterBayWeight}, {125, kFighterBayWeight},
+    {127, kFighterBayWeight},
+}};
+
+constexpr double kHullFactor = 0.425;
+constexpr double kWeaponFactor = 0.81;
+constexpr double kSpecialRoleFactor = 0.875;
+constexpr double kCloakFactor = 0.12;
+constexpr double kStealthFactor = 0.03;
+constexpr double kRoundingOffset = 0.5;
+
+double Number(const ShipRecord& record, int column)
+{
+    return static_cast<double>(ReadInt(record.Column(column)));
+}
+
+double WeaponsValue(const ShipRecord& record)
+{
+    double total = 0.0;
+    for (int slot = 0; slot < 25; ++slot) {
+        const int numColumn = 26 + 3 * slot;
+        const std::string_view num = record.Column(numColumn);
+        const std::string_view type = record.Column(numColumn + 1);
+        const std::string_view arc = record.Column(numColumn + 2);
+        if (num.empty() || type.empty() || arc.empty())
+            continue;
+        const std::optional<double> cost = WeaponCost(type);
+        const std::optional<double> factor = ArcFactor(arc);
+        if (cost && factor)
+            total += Number(record, numColumn) * (*factor * *cost);
+    }
+    return total;
+}
+
+double HullValue(const ShipRecord& record)
+{
+    const double hulls = Number(record, 130) + Number(record, 131) + Number(record, 132);
+    double total = 0.0;
+    for (const Weight& input : kHullWeights) {
+        double value = Number(record, input.column);
+        if (input.column == kCargoColumn && value > 2 * hulls)
+            value = 2 * hulls;
+        total += value * input.weight;
+    }
+    return total;
+}
+
+} // namespace
+
+std::optional<double> WeaponCost(std::string_view typeCode) { return Lookup(kWeaponCosts, typeCode); }
+
+std::optional<double> ArcFactor(std::string_view arcCode) { return Lookup(kArcFactors, arcCode); }
+
+int ComputePointValue(const ShipRecord& record)
+{
+    double total = kHullFactor * HullValue(record) + kWeaponFactor * WeaponsValue(record);
+    if (!record.Column(161).empty())
+        total = Number(record, 161) + total;
+
+    const double role = record.Column(5) == "S" ? kSpecialRoleFactor : 1.0;
+    const double cloak =
+        !record.Column(25).empty() && ReadInt(record.Column(25)) != 0 ? kCloakFactor : 0.0;
+    // A negative stealth rating has no square root; it counts as no stealth rather than
+    // turning the whole value into garbage.
+    double stealth = 0.0;
+    if (!record.Column(13).empty())
+        stealth = kStealthFactor * std::sqrt(std::max(0.0, Number(record, 13)));
+
+    const double scaled = role * total;
+    const double value = (stealth * scaled + cloak * scaled) + scaled + kRoundingOffset;
+    // Huge counts can exceed an int; the value saturates instead of wrapping.
+    if (value >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+} // namespace keelmark

@@ -1,0 +1,183 @@
+#include "rules/TableCheck.h"
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <utility>
+
+#include "rules/DerivedValues.h"
+#include "rules/FieldLimits.h"
+#include "rules/PointValue.h"
+#include "rules/WeaponCatalog.h"
+#include "spec/RaceTable.h"
+#include "util/IntText.h"
+
+namespace keelmark {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+/// Collects the problems of one row.
+class RowReport {
+public:
+    RowReport(std::vector<RowProblem>& problems, int line, int recordIndex)
+        : m_problems(problems), m_line(line), m_recordIndex(recordIndex)
+    {
+    }
+    void Add(std::string problem) { m_problems.push_back({m_line, m_recordIndex, std::move(problem)}); }
+
+private:
+    std::vector<RowProblem>& m_problems;
+    int m_line;
+    int m_recordIndex;
+};
+
+template <std::size_t N>
+void CheckLimits(const ShipRecord& record, const std::array<FieldLimit, N>& limits,
+                 RowReport& report)
+{
+    for (const FieldLimit& limit : limits) {
+        const std::string_view text = record.Column(limit.column);
+        if (!CorrectedFieldText(text, limit))
+            continue;
+        const int value = ReadInt(text);
+        const bool above = value > limit.maximum;
+        report.Add(std::string(limit.label) + " (column " + FormatInt(limit.column) + ") is "
+                   + FormatInt(value) + ", " + (above ? "above the maximum " : "below the minimum ")
+                   + FormatInt(above ? limit.maximum : limit.minimum));
+    }
+}
+
+/// Reports a slot that has some but not all of its required values.
+void CheckSlotComplete(int slot, std::span<const std::pair<const char*, std::string_view>> values,
+                       RowReport& report)
+{
+    std::string missing;
+    bool anySet = false;
+    for (const auto& [name, text] : values) {
+        if (!text.empty()) {
+            anySet = true;
+        } else {
+            missing += missing.empty() ? "" : ", ";
+            missing += name;
+        }
+    }
+    if (anySet && !missing.empty())
+        report.Add("weapon slot " + FormatInt(slot) + " has no " + missing);
+}
+
+void CheckShipSlot(const ShipRecord& record, int slot, RowReport& report)
+{
+    const int first = 26 + 3 * (slot - 1);
+    const std::string_view num = record.Column(first);
+    const std::string_view type = record.Column(first + 1);
+    const std::string_view arc = record.Column(first + 2);
+    const std::pair<const char*, std::string_view> values[] = {
+        {"number", num}, {"type", type}, {"arc", arc}};
+    CheckSlotComplete(slot, values, report);
+
+    const std::string where = "weapon slot " + FormatInt(slot);
+    const bool knownType = !type.empty() && WeaponCost(type);
+    if (!type.empty() && !knownType)
+        report.Add(where + " has the unknown weapon type " + Quoted(type));
+    if (!arc.empty() && !ArcFactor(arc)) {
+        report.Add(where + " has the unknown arc " + Quoted(arc));
+        return;
+    }
+    if (!knownType || arc.empty())
+        return;
+    // The weapon dialog clears an arc that does not suit the type, so flag it here.
+    if (IsSeekingWeapon(type) && !IsReloadCode(arc))
+        report.Add(where + ": " + Quoted(type) + " takes a reload of 1, 2 or 3, not the arc "
+                   + Quoted(arc));
+    else if (!IsSeekingWeapon(type) && IsReloadCode(arc))
+        report.Add(where + ": " + Quoted(type) + " takes a firing arc, not the reload "
+                   + Quoted(arc));
+}
+
+void CheckDerived(const ShipRecord& record, RowReport& report)
+{
+    const int stored = ReadInt(record.Column(4));
+    const int computed = ComputePointValue(record);
+    if (stored != computed)
+        report.Add("point value (column 4) is " + FormatInt(stored) + ", computed "
+                   + FormatInt(computed));
+
+    const std::string shields = ShieldTotalText(record.Column(20), record.Column(21),
+                                                record.Column(22), record.Column(23));
+    if (!shields.empty() && shields != record.Column(24))
+        report.Add("shield total (column 24) is " + Quoted(record.Column(24)) + ", computed "
+                   + shields);
+
+    const CrewTexts crew{record.Column(14), record.Column(15), record.Column(17)};
+    const std::string totalCrew = ExpectedTotalCrew(crew, record.Column(18));
+    if (totalCrew != record.Column(18))
+        report.Add("total crew (column 18) is " + Quoted(record.Column(18)) + ", computed "
+                   + Quoted(totalCrew));
+}
+
+void CheckFighterSlot(const ShipRecord& record, int slot, RowReport& report)
+{
+    const int first = 3 + 4 * (slot - 1);
+    const std::string_view num = record.Column(first);
+    const std::string_view type = record.Column(first + 1);
+    const std::string_view arc = record.Column(first + 2);
+    const std::string_view shots = record.Column(first + 3);
+    const std::pair<const char*, std::string_view> values[] = {
+        {"number", num}, {"type", type}, {"arc", arc}};
+    CheckSlotComplete(slot, values, report);
+
+    const std::string where = "weapon slot " + FormatInt(slot);
+    if (!type.empty() && FindFighterWeaponType(type) == 0)
+        report.Add(where + " has the unknown fighter weapon type " + Quoted(type));
+    if (!arc.empty() && FindFighterArc(arc) < 0)
+        report.Add(where + " has the unknown fighter arc " + Quoted(arc));
+    if (shots.empty() && FighterTypeHasShots(type))
+        report.Add(where + " has no shots, which " + Quoted(type) + " needs");
+}
+
+void CheckRace(std::string_view race, RowReport& report)
+{
+    if (RaceIndexOf(race) < 0)
+        report.Add("race " + Quoted(race) + " is not in the race table");
+}
+
+} // namespace
+
+std::vector<RowProblem> CheckTable(const ShipSpecTable& table)
+{
+    std::vector<RowProblem> problems;
+    const std::string& header = table.Header();
+    const int titleLine = 1 + static_cast<int>(std::count(header.begin(), header.end(), '\n'));
+    const bool fighters = table.IsFighterFile();
+    const int classColumn = table.ClassColumn();
+    std::map<std::pair<std::string_view, std::string_view>, int> firstLine;
+
+    for (int index = 0; index < table.RecordCount(); ++index) {
+        const ShipRecord& record = table.Records()[index];
+        const std::string_view race = record.Column(0);
+        if (race.empty())
+            continue;
+        const int line = titleLine + 1 + index;
+        RowReport report(problems, line, index);
+        CheckRace(race, report);
+        const auto [first, isNew] = firstLine.try_emplace({race, record.Column(classColumn)}, line);
+        if (!isNew)
+            report.Add("duplicate race and class: the row on line " + FormatInt(first->second)
+                       + " has them too and is the one the editor shows");
+        if (fighters) {
+            CheckLimits(record, kFighterFieldLimits, report);
+            for (int slot = 1; slot <= 5; ++slot)
+                CheckFighterSlot(record, slot, report);
+        } else {
+            CheckLimits(record, kShipFieldLimits, report);
+            for (int slot = 1; slot <= 25; ++slot)
+                CheckShipSlot(record, slot, report);
+            CheckDerived(record, report);
+        }
+    }
+    return problems;
+}
+
+} // namespace keelmark
