@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "rules/Comments.h"
+#include "spec/ShipSpecTable.h"
+
+namespace keelmark {
+namespace {
+
+TEST(Comments, LoadTheTextAfterTheFirstMarker)
+{
+    struct Case {
+        const char* column;
+        const char* comments;
+    };
+    const std::vector<Case> cases = {
+        {"\r", ""},
+        {"tail text\r", ""},
+        {" Keelmark Comment:first~second\r", "first\r\nsecond"},
+        {"x Keelmark Comment:a Keelmark Comment:b\r", "a Keelmark Comment:b"},
+        {"x Keelmark Comment:\r", ""},
+        {"Keelmark Comment:no line end", "no line end"},
+        {"\tmore\tcolumns Keelmark Comment:~~\r", "\r\n\r\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LoadComments(c.column), c.comments) << c.column;
+}
+
+TEST(Comments, CommitKeepsOtherTextAndTheRowsLineEnd)
+{
+    struct Case {
+        const char* name;
+        const char* column;
+        const char* comments;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"no marker, no comments", "tail\r", "", "tail\r"},
+        {"first comment in a CR LF row", "\r", "hello", " Keelmark Comment:hello\r"},
+        {"first comment keeps the text before it", "\tx\ty\r", "a\r\nb",
+         "\tx\ty Keelmark Comment:a~b\r"},
+        {"first comment in an LF row", "tail", "hello", "tail Keelmark Comment:hello"},
+        {"first comment in an empty LF remainder", "", "hi", " Keelmark Comment:hi"},
+        {"replaced comment", "tail Keelmark Comment:old\r", "new", "tail Keelmark Comment:new\r"},
+        {"removed comment", "tail Keelmark Comment:old~er\r", "", "tail \r"},
+        {"removed comment in an LF row", "tail Keelmark Comment:old", "", "tail "},
+        {"marker without comment is dropped", "t Keelmark Comment:\r", "", "t \r"},
+        {"bare line feed cannot split the row", "\r", "a\nb", " Keelmark Comment:a~b\r"},
+        {"text after a second marker stays comment", "Keelmark Comment:a\r",
+         "a Keelmark Comment:b", "Keelmark Comment:a Keelmark Comment:b\r"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommitComments(c.column, c.comments), c.expected) << c.name;
+}
+
+TEST(Comments, UneditedCommentsCommitUnchanged)
+{
+    for (const char* column : {"tail Keelmark Comment:a~b\r", " Keelmark Comment:x\ry\r",
+                               "Keelmark Comment:~", "plain\r", "Keelmark Comment:lf row"})
+        EXPECT_EQ(CommitComments(column, LoadComments(column)), column) << column;
+}
+
+// Adding and then removing a comment through a whole file: every other byte stays, the
+// row keeps its CR LF and the file gains no line.
+TEST(Comments, AddingAndRemovingKeepsTheFileIntact)
+{
+    const std::string title = "Race\tClass Type\tYear Last Available\tBalance\r\n";
+    std::string tabs(153, '\t');
+    const std::string row = "Federation" + tabs + "extra\ttext\r\n";
+    const std::string file = title + row + row.substr(0, row.size() - 2) + "B\r\n";
+
+    ShipSpecTable table;
+    ASSERT_EQ(table.ParseSpecText(file), ParseOutcome::Parsed);
+    ShipRecord& record = table.Records()[0];
+    ASSERT_EQ(record.Column(kRemainderColumn), "extra\ttext\r");
+
+    record.SetColumn(kRemainderColumn,
+                     CommitComments(record.Column(kRemainderColumn), "line 1\r\nline 2"));
+    const std::string commented = table.ToSpecText();
+    EXPECT_EQ(std::count(commented.begin(), commented.end(), '\n'),
+              std::count(file.begin(), file.end(), '\n'));
+    EXPECT_NE(commented.find("extra\ttext Keelmark Comment:line 1~line 2\r\n"), std::string::npos);
+
+    ShipSpecTable reread;
+    ASSERT_EQ(reread.ParseSpecText(commented), ParseOutcome::Parsed);
+    ASSERT_EQ(reread.RecordCount(), 2);
+    EXPECT_EQ(LoadComments(reread.Records()[0].Column(kRemainderColumn)), "line 1\r\nline 2");
+
+    ShipRecord& again = reread.Records()[0];
+    again.SetColumn(kRemainderColumn, CommitComments(again.Column(kRemainderColumn), ""));
+    // The space in front of the marker stays with the text before it.
+    std::string expected = file;
+    expected.replace(expected.find("extra\ttext\r\n"), 12, "extra\ttext \r\n");
+    EXPECT_EQ(reread.ToSpecText(), expected);
+}
+
+} // namespace
+} // namespace keelmark
