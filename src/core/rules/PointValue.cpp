@@ -4,8 +4,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
-#include "rules/WeaponCatalog.h"
 #include "util/IntText.h"
 
 namespace keelmark {
@@ -17,8 +17,7 @@ struct CodeValue {
     double value;
 };
 
-// Searched first to last; no two codes differ only in letter case, so the first match is
-// the only one.
+// The point value tables, searched without regard to case.
 constexpr std::array<CodeValue, 42> kWeaponCosts = {{
     {"ADD12", 0},      {"ADD6", 0},       {"Dis1", 3.427},   {"Dis2", 3.781},
     {"Dis3", 4.084},   {"Dis4", 4.335},   {"DisDev", 1.0},   {"DisH", 6.5},
@@ -43,14 +42,69 @@ constexpr std::array<CodeValue, 35> kArcFactors = {{
     {"FARA", 1.375}, {"MLR", 1.0},  {"1", 1.5},     {"2", 1.8375},  {"3", 2.121},
 }};
 
-template <std::size_t N>
-std::optional<double> Lookup(const std::array<CodeValue, N>& table, std::string_view code)
+/// A code of up to eight characters packed, lower-cased, into one integer, so that a
+/// table search compares integers; 0 for a longer (and so unlisted) code.
+constexpr std::uint64_t PackedCode(std::string_view code)
 {
-    for (const CodeValue& entry : table) {
-        if (SameCode(entry.code, code))
-            return entry.value;
+    if (code.empty() || code.size() > 8)
+        return 0;
+    std::uint64_t packed = 0;
+    for (const char c : code) {
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        packed = (packed << 8) | static_cast<unsigned char>(lower);
     }
-    return std::nullopt;
+    return packed;
+}
+
+/// A table's codes packed and sorted, with their values, for a binary search.
+template <std::size_t N>
+struct PackedTable {
+    std::array<std::uint64_t, N> codes{};
+    std::array<double, N> values{};
+};
+
+template <std::size_t N>
+constexpr PackedTable<N> Pack(const std::array<CodeValue, N>& table)
+{
+    PackedTable<N> packed;
+    for (std::size_t i = 0; i < N; ++i) {
+        std::size_t at = i;
+        const std::uint64_t code = PackedCode(table[i].code);
+        for (; at > 0 && packed.codes[at - 1] > code; --at) {
+            packed.codes[at] = packed.codes[at - 1];
+            packed.values[at] = packed.values[at - 1];
+        }
+        packed.codes[at] = code;
+        packed.values[at] = table[i].value;
+    }
+    return packed;
+}
+
+/// Whether every code packs (eight characters at most) and no two codes collide, i.e.
+/// no two differ only in letter case: then the sorted search finds what a first-to-last
+/// search without regard to case would.
+template <std::size_t N>
+constexpr bool PacksUniquely(const PackedTable<N>& table)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (table.codes[i] == 0 || (i > 0 && table.codes[i - 1] == table.codes[i]))
+            return false;
+    }
+    return true;
+}
+
+constexpr PackedTable<kWeaponCosts.size()> kPackedCosts = Pack(kWeaponCosts);
+constexpr PackedTable<kArcFactors.size()> kPackedArcs = Pack(kArcFactors);
+static_assert(PacksUniquely(kPackedCosts) && PacksUniquely(kPackedArcs));
+
+template <std::size_t N>
+std::optional<double> Lookup(const PackedTable<N>& table, std::string_view code)
+{
+    const std::uint64_t packed = PackedCode(code);
+    const auto found = std::lower_bound(table.codes.begin(), table.codes.end(), packed);
+    if (packed == 0 || found == table.codes.end() || *found != packed)
+        return std::nullopt;
+    return table.values[static_cast<std::size_t>(found - table.codes.begin())];
 }
 
 struct Weight {
@@ -118,9 +172,9 @@ double HullValue(const ShipRecord& record)
 
 } // namespace
 
-std::optional<double> WeaponCost(std::string_view typeCode) { return Lookup(kWeaponCosts, typeCode); }
+std::optional<double> WeaponCost(std::string_view typeCode) { return Lookup(kPackedCosts, typeCode); }
 
-std::optional<double> ArcFactor(std::string_view arcCode) { return Lookup(kArcFactors, arcCode); }
+std::optional<double> ArcFactor(std::string_view arcCode) { return Lookup(kPackedArcs, arcCode); }
 
 int ComputePointValue(const ShipRecord& record)
 {
