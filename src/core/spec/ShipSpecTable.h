@@ -78,6 +78,12 @@ public:
     int RecordCount() const { return static_cast<int>(m_records.size()); }
     const std::vector<ShipRecord>& Records() const { return m_records; }
     std::vector<ShipRecord>& Records() { return m_records; }
+    /// Adopts `records` as the table's record array.
+    void SetRecords(std::vector<ShipRecord> records)
+    {
+        m_records = std::move(records);
+        m_hasRecords = true;
+    }
 
 private:
     void SplitShipRow(std::string_view row, ShipRecord& record) const;
