@@ -32,8 +32,8 @@ int RunBpv(const RuleArgs& args, Io& io)
         const int computed = ComputePointValue(record);
         io.out << EscapeText(record.Column(0)) << '\t' << EscapeText(record.Column(2)) << '\t'
                << stored << '\t' << computed << '\n';
-        if (args.fix && stored != computed)
-            record.SetColumn(4, FormatInt(computed));
+        if (args.fix)
+            StorePointValue(record);
     }
     if (args.fix)
         SaveTable(table, args.output.empty() ? args.file : args.output);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "rules/Comments.h"
@@ -94,6 +96,56 @@ TEST(Comments, AddingAndRemovingKeepsTheFileIntact)
     std::string expected = file;
     expected.replace(expected.find("extra\ttext\r\n"), 12, "extra\ttext \r\n");
     EXPECT_EQ(reread.ToSpecText(), expected);
+}
+
+} // namespace
+} // namespace keelmark
+
+namespace keelmark {
+namespace {
+
+// Any column and any comment text without "~": committing keeps the column on one line,
+// keeps the row's line end and the text in front of the marker, and loading gives the
+// comments back with their line breaks as CR LF.
+TEST(Comments, CommitThenLoadGivesTheCommentsBack)
+{
+    const std::vector<std::string> pieces = {"", "a", " ", "\t", "\r", "\r\n", "\n",
+                                             "Keelmark Comment:", "x\ty", "long text"};
+    std::mt19937 random(7);
+    auto text = [&](int maxPieces) {
+        std::string joined;
+        for (int n = static_cast<int>(random() % maxPieces); n > 0; --n)
+            joined += pieces[random() % pieces.size()];
+        return joined;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string column = text(4);
+        column.erase(std::remove(column.begin(), column.end(), '\n'), column.end());
+        if (random() % 2)
+            column += '\r';
+        const std::string comments = text(5);
+
+        const std::string committed = CommitComments(column, comments);
+        ASSERT_EQ(committed.find('\n'), std::string::npos) << column << " + " << comments;
+        if (column.ends_with('\r'))
+            EXPECT_TRUE(committed.ends_with('\r')) << column << " + " << comments;
+        const std::size_t marker = column.find(kCommentMarker);
+        const std::string before = column.substr(0, marker == std::string::npos
+                                                        ? column.size() - (column.ends_with('\r') ? 1 : 0)
+                                                        : marker);
+        EXPECT_TRUE(committed.starts_with(before));
+
+        std::string expected;
+        for (std::size_t i = 0; i < comments.size(); ++i) {
+            if (comments[i] == '\r' && i + 1 < comments.size() && comments[i + 1] == '\n')
+                continue;  // the LF that follows adds the line break
+            expected += comments[i] == '\n' ? std::string("\r\n") : std::string(1, comments[i]);
+        }
+        // A comment that ends in a bare CR in a row without line end cannot be told
+        // from a line end; everything else comes back exactly.
+        if (!(expected.ends_with('\r') && !column.ends_with('\r')))
+            EXPECT_EQ(LoadComments(committed), expected) << column << " + " << comments;
+    }
 }
 
 } // namespace

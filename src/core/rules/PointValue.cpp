@@ -201,4 +201,13 @@ int ComputePointValue(const ShipRecord& record)
     return static_cast<int>(value);
 }
 
+bool StorePointValue(ShipRecord& record)
+{
+    const int computed = ComputePointValue(record);
+    if (ReadInt(record.Column(4)) == computed)
+        return false;
+    record.SetColumn(4, FormatInt(computed));
+    return true;
+}
+
 } // namespace keelmark

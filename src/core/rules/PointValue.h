@@ -11,6 +11,11 @@ namespace keelmark {
 /// and modifiers. Pure; never fails: unknown codes and non-numeric texts count nothing.
 int ComputePointValue(const ShipRecord& record);
 
+/// Brings the stored point value (column 4) in line with the computed one: when the
+/// integer value of column 4 differs, column 4 becomes the computed value as "%d".
+/// Returns whether the column was rewritten.
+bool StorePointValue(ShipRecord& record);
+
 /// Cost of one weapon of a type code (any letter case), or nothing when the point value
 /// table does not price the code.
 std::optional<double> WeaponCost(std::string_view typeCode);
