@@ -39,6 +39,8 @@ TEST(PointValue, FollowsTheFormulaOnItsEdgeCases)
         {"empty number adds nothing", {{27, "Ph1"}, {28, "FX"}}, 0},
         {"unknown type adds nothing", {{26, "2"}, {27, "Ph9"}, {28, "FX"}}, 0},
         {"unknown arc adds nothing", {{26, "2"}, {27, "Ph1"}, {28, "FXX"}}, 0},
+        {"code with a trailing blank is unknown", {{26, "2"}, {27, "Ph1 "}, {28, "FX"}}, 0},
+        {"long unknown code", {{26, "2"}, {27, "Ph1Ph1Ph1"}, {28, "FX"}}, 0},
         {"number without digits counts 0", {{26, "two"}, {27, "Ph1"}, {28, "FX"}}, 0},
         // Priced though no type button offers it: 4 × 1.0 × 1.0 × 0.81 = 3.24 → 3.
         {"priced code outside the type table", {{26, "4"}, {27, "DisDev"}, {28, "RA"}}, 3},

@@ -129,6 +129,10 @@ TEST(StatsCommand, PrintsTheStatisticsTextAndNothingElse)
     EXPECT_NE(run.out.find("\r\nFighters: 1\r\n\r\n2x Plasma S\r\n"), std::string::npos);
 
     EXPECT_EQ(RunTool({"stats", (folder / "ships.txt").string(), "Gorn", "G-XX"}).code, 1);
+    const CliRun fighters =
+        RunTool({"stats", test::SourcePath("samples/ftrlist.txt").string(), "Federation", "x"});
+    EXPECT_EQ(fighters.code, 1);
+    EXPECT_EQ(fighters.out, "");
 }
 
 TEST(CheckCommand, FindsNothingInTheSamples)

@@ -42,18 +42,19 @@ constexpr std::array<CodeValue, 35> kArcFactors = {{
     {"FARA", 1.375}, {"MLR", 1.0},  {"1", 1.5},     {"2", 1.8375},  {"3", 2.121},
 }};
 
-/// A code of up to eight characters packed, lower-cased, into one integer, so that a
-/// table search compares integers; 0 for a longer (and so unlisted) code.
+/// A code of up to seven characters packed, lower-cased, into one integer with its
+/// length in the top byte, so that a table search compares integers; 0 for an empty or
+/// longer (and so unlisted) code.
 constexpr std::uint64_t PackedCode(std::string_view code)
 {
-    if (code.empty() || code.size() > 8)
+    if (code.empty() || code.size() > 7)
         return 0;
     std::uint64_t packed = 0;
     for (const char c : code) {
         const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
         packed = (packed << 8) | static_cast<unsigned char>(lower);
     }
-    return packed;
+    return packed | static_cast<std::uint64_t>(code.size()) << 56;
 }
 
 /// A table's codes packed and sorted, with their values, for a binary search.
@@ -80,7 +81,7 @@ constexpr PackedTable<N> Pack(const std::array<CodeValue, N>& table)
     return packed;
 }
 
-/// Whether every code packs (eight characters at most) and no two codes collide, i.e.
+/// Whether every code packs (seven characters at most) and no two codes collide, i.e.
 /// no two differ only in letter case: then the sorted search finds what a first-to-last
 /// search without regard to case would.
 template <std::size_t N>
