@@ -207,7 +207,7 @@ TEST(CheckCommand, AppliesTheFighterRules)
               "4\tFederation\tF-102\tweapon slot 1 has no shots, which \"droi\" needs\n"
               "4\tFederation\tF-102\tweapon slot 2 has the unknown fighter arc \"KFX\"\n"
               "4\tFederation\tF-102\tweapon slot 3 has the unknown fighter weapon type \"PhX\"\n"
-              "4\tFederation\tF-102\tweapon slot 4 has no number, arc\n");
+              "4\tFederation\tF-102\tweapon slot 4 has no number and no arc\n");
 }
 
 } // namespace

@@ -59,7 +59,7 @@ void CheckSlotComplete(int slot, std::span<const std::pair<const char*, std::str
         if (!text.empty()) {
             anySet = true;
         } else {
-            missing += missing.empty() ? "" : ", ";
+            missing += missing.empty() ? "" : " and no ";
             missing += name;
         }
     }
