@@ -120,5 +120,52 @@ TEST(ShipRecord, ColumnsAreIndependentTexts)
     EXPECT_EQ(copy, record);
 }
 
+TEST(ShipRecord, RowsOver64KiBKeepTheirColumns)
+{
+    const std::string longText(70000, 'x');
+    ShipRecord record;
+    record.SetColumn(10, "ten");
+    record.SetColumn(162, longText);
+    record.SetColumn(161, "7");
+    EXPECT_EQ(record.Column(10), "ten");
+    EXPECT_EQ(record.Column(161), "7");
+    EXPECT_EQ(record.Column(162), longText);
+    record.SetColumn(162, "short again");
+    EXPECT_EQ(record.Column(162), "short again");
+    EXPECT_EQ(record.Column(161), "7");
+
+    // The same through a file: a long remainder and a long column.
+    ShipSpecTable table;
+    const std::string row = "Klingon\t" + longText + "\tK-D7" + std::string(150, '\t') + "\t"
+                            + longText + "\r";
+    ASSERT_EQ(table.ParseSpecText("Race\tClass Type\tYear Last Available\tBalance\r\n" + row + "\n"),
+              ParseOutcome::Parsed);
+    ASSERT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(table.Records()[0].Column(1), longText);
+    EXPECT_EQ(table.Records()[0].Column(2), "K-D7");
+    EXPECT_EQ(table.Records()[0].Column(162), longText + "\r");
+    table.Records()[0].SetColumn(20, "30");
+    EXPECT_EQ(table.Records()[0].Column(162), longText + "\r");
+}
+
+TEST(ShipSpecTable, EditedAndMovedRowsAreWrittenFromTheirColumns)
+{
+    const std::string v5 = "Race\tClass Type\tYear Last Available\tBalance\r\n";
+    const std::string row = "Gorn\tCL\tG-CL" + std::string(150, '\t') + "\tnote\r\n";
+    ShipSpecTable table;
+    ASSERT_EQ(table.ParseSpecText(v5 + row), ParseOutcome::Parsed);
+    table.Records()[0].SetColumn(2, "G-BC");
+    EXPECT_EQ(table.ToSpecText(), v5 + "Gorn\tCL\tG-BC" + std::string(150, '\t') + "\tnote\r\n");
+
+    // A row read under one version and written under another takes that version's columns.
+    ShipSpecTable older;
+    older.SetFormatVersion(4);
+    older.SetHeader("Race");
+    older.SetRecords({table.Records()[0]});
+    const std::string written = older.ToSpecText();
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\t'), 156);
+    EXPECT_EQ(written.substr(0, 19), "Race\nGorn\tCL\tG-BC\t\t");
+}
+
 } // namespace
 } // namespace keelmark
