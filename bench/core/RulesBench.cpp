@@ -3,13 +3,14 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "CliApp.h"
 #include "rules/PointValue.h"
 #include "rules/ShipStatistics.h"
 #include "rules/TableCheck.h"
 #include "spec/ShipSpecTable.h"
 #include "util/FileIO.h"
-#include "util/IntText.h"
 #include "TestFiles.h"
 
 namespace keelmark {
@@ -70,23 +71,34 @@ void BM_ReadLargeFile(benchmark::State& state)
 }
 BENCHMARK(BM_ReadLargeFile)->Unit(benchmark::kMillisecond);
 
-/// What bpv does once the file is read: compute and print every row's values.
-void BM_BpvPassLargeFile(benchmark::State& state)
+/// The point values of all 6,000 rows of a table in memory.
+void BM_PointValuesLargeFile(benchmark::State& state)
 {
     const ShipSpecTable table = ReadTable(LargeFile());
     for (auto _ : state) {
+        long long sum = 0;
+        for (const ShipRecord& record : table.Records())
+            sum += ComputePointValue(record);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kLargeRows);
+}
+BENCHMARK(BM_PointValuesLargeFile)->Unit(benchmark::kMillisecond);
+
+/// The whole bpv command on the 6,000-row file: read, compute, list. Its time less that
+/// of BM_ReadLargeFile is what bpv adds to reading the file.
+void BM_BpvCommandLargeFile(benchmark::State& state)
+{
+    const std::vector<std::string> args = {"bpv", LargeFile().string()};
+    for (auto _ : state) {
         std::ostringstream out;
-        for (const ShipRecord& record : table.Records()) {
-            if (record.Column(0).empty())
-                continue;
-            out << record.Column(0) << '\t' << record.Column(2) << '\t'
-                << ReadInt(record.Column(4)) << '\t' << ComputePointValue(record) << '\n';
-        }
+        std::ostringstream err;
+        benchmark::DoNotOptimize(cli::RunCli(args, out, err));
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * kLargeRows);
 }
-BENCHMARK(BM_BpvPassLargeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BpvCommandLargeFile)->Unit(benchmark::kMillisecond);
 
 /// The check command's pass over the 6,000-row file.
 void BM_CheckLargeFile(benchmark::State& state)

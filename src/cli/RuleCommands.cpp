@@ -1,4 +1,7 @@
+#include <charconv>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <ostream>
 
 #include "CliApp.h"
@@ -20,21 +23,48 @@ struct RuleArgs {
     bool fix = false;
 };
 
+/// Appends a column as EscapeText writes it; most columns need no escape at all.
+void AppendEscaped(std::string& out, std::string_view text)
+{
+    if (text.find_first_of("\\\t\r\n") == std::string_view::npos)
+        out += text;
+    else
+        out += EscapeText(text);
+}
+
+void AppendNumber(std::string& out, int value)
+{
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, error == std::errc() ? end : digits);
+}
+
 int RunBpv(const RuleArgs& args, Io& io)
 {
     ShipSpecTable table = LoadTable(args.file);
     if (table.IsFighterFile())
         throw CommandFailure{"point values are computed for ship files only"};
+    // One buffer for the listing: a stream insertion per field costs more than the
+    // point value itself.
+    std::string listing;
+    listing.reserve(static_cast<std::size_t>(table.RecordCount()) * 48);
     for (ShipRecord& record : table.Records()) {
         if (record.Column(0).empty())
             continue;
         const int stored = ReadInt(record.Column(4));
         const int computed = ComputePointValue(record);
-        io.out << EscapeText(record.Column(0)) << '\t' << EscapeText(record.Column(2)) << '\t'
-               << stored << '\t' << computed << '\n';
-        if (args.fix)
+        AppendEscaped(listing, record.Column(0));
+        listing += '\t';
+        AppendEscaped(listing, record.Column(2));
+        listing += '\t';
+        AppendNumber(listing, stored);
+        listing += '\t';
+        AppendNumber(listing, computed);
+        listing += '\n';
+        if (args.fix && stored != computed)
             StorePointValue(record);
     }
+    io.out << listing;
     if (args.fix)
         SaveTable(table, args.output.empty() ? args.file : args.output);
     return kExitOk;

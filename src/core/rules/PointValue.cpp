@@ -135,9 +135,20 @@ constexpr double kCloakFactor = 0.12;
 constexpr double kStealthFactor = 0.03;
 constexpr double kRoundingOffset = 0.5;
 
+/// The integer value of a column, as ReadInt reads it. Most columns hold a few plain
+/// digits, which are read here without the call; anything else goes to ReadInt.
 double Number(const ShipRecord& record, int column)
 {
-    return static_cast<double>(ReadInt(record.Column(column)));
+    const std::string_view text = record.Column(column);
+    if (text.empty() || text.size() > 9)
+        return static_cast<double>(ReadInt(text));
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return static_cast<double>(ReadInt(text));
+        value = value * 10 + (c - '0');
+    }
+    return static_cast<double>(value);
 }
 
 double WeaponsValue(const ShipRecord& record)
@@ -145,10 +156,12 @@ double WeaponsValue(const ShipRecord& record)
     double total = 0.0;
     for (int slot = 0; slot < 25; ++slot) {
         const int numColumn = 26 + 3 * slot;
-        const std::string_view num = record.Column(numColumn);
+        // Most slots are unused: their empty number ends the test early.
+        if (record.Column(numColumn).empty())
+            continue;
         const std::string_view type = record.Column(numColumn + 1);
         const std::string_view arc = record.Column(numColumn + 2);
-        if (num.empty() || type.empty() || arc.empty())
+        if (type.empty() || arc.empty())
             continue;
         const std::optional<double> cost = WeaponCost(type);
         const std::optional<double> factor = ArcFactor(arc);
@@ -160,13 +173,21 @@ double WeaponsValue(const ShipRecord& record)
 
 double HullValue(const ShipRecord& record)
 {
-    const double hulls = Number(record, 130) + Number(record, 131) + Number(record, 132);
+    // The three hulls come before cargo in the table, so their sum is known when the
+    // cargo limit is applied; a column listed twice in a row is read once.
+    double hulls = 0.0;
     double total = 0.0;
+    int lastColumn = -1;
+    double value = 0.0;
     for (const Weight& input : kHullWeights) {
-        double value = Number(record, input.column);
-        if (input.column == kCargoColumn && value > 2 * hulls)
-            value = 2 * hulls;
-        total += value * input.weight;
+        if (input.column != lastColumn) {
+            value = Number(record, input.column);
+            lastColumn = input.column;
+        }
+        if (input.column >= 130 && input.column <= 132)
+            hulls += value;
+        const double counted = input.column == kCargoColumn && value > 2 * hulls ? 2 * hulls : value;
+        total += counted * input.weight;
     }
     return total;
 }
