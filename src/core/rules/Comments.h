@@ -16,7 +16,8 @@ std::string LoadComments(std::string_view column);
 /// The comment column after committing `comments` into it. Line breaks (CR LF, or a
 /// bare LF) are stored as "~" so that the row stays one line. Text in front of the
 /// marker is kept, and so is the row's line end: a CR that ended the column still ends
-/// it. Without a marker and without comments the column is returned unchanged.
+/// it. Without a marker and without comments the column is returned unchanged. Tabs are
+/// kept: they are safe in a ship's remainder column, but would end a fighter's column 36.
 std::string CommitComments(std::string_view column, std::string_view comments);
 
 } // namespace keelmark
