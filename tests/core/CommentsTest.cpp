@@ -127,8 +127,9 @@ TEST(Comments, CommitThenLoadGivesTheCommentsBack)
 
         const std::string committed = CommitComments(column, comments);
         ASSERT_EQ(committed.find('\n'), std::string::npos) << column << " + " << comments;
-        if (column.ends_with('\r'))
+        if (column.ends_with('\r')) {
             EXPECT_TRUE(committed.ends_with('\r')) << column << " + " << comments;
+        }
         const std::size_t marker = column.find(kCommentMarker);
         const std::string before = column.substr(0, marker == std::string::npos
                                                         ? column.size() - (column.ends_with('\r') ? 1 : 0)
@@ -143,8 +144,9 @@ TEST(Comments, CommitThenLoadGivesTheCommentsBack)
         }
         // A comment that ends in a bare CR in a row without line end cannot be told
         // from a line end; everything else comes back exactly.
-        if (!(expected.ends_with('\r') && !column.ends_with('\r')))
+        if (!(expected.ends_with('\r') && !column.ends_with('\r'))) {
             EXPECT_EQ(LoadComments(committed), expected) << column << " + " << comments;
+        }
     }
 }
 

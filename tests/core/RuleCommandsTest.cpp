@@ -95,8 +95,9 @@ TEST(BpvCommand, FixRestoresTheSamplesPointValues)
     EXPECT_EQ(test::ReadBytes(folder / "fixed.txt"), original);
     const ShipSpecTable fixedTable = ParseFile(folder / "fixed.txt");
     for (const ShipRecord& record : fixedTable.Records()) {
-        if (!record.Column(0).empty())
+        if (!record.Column(0).empty()) {
             EXPECT_EQ(ReadInt(record.Column(4)), ComputePointValue(record)) << record.Column(2);
+        }
     }
 
     // Without -o the file itself is rewritten.
