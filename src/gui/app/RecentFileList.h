@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringList>
+
+namespace keelmark::gui {
+
+/// The most-recently-used file list: at most four paths, newest first, kept in the
+/// settings under "Recent File List" as "File1" to "File4".
+class RecentFileList {
+public:
+    static constexpr int kSize = 4;
+
+    /// Reads the list from the settings.
+    void Load();
+    /// Moves or adds `path` to the front and writes the list back.
+    void Add(const QString& path);
+    /// Drops `path` (a file that could not be opened) and writes the list back.
+    void Remove(const QString& path);
+    const QStringList& Paths() const { return m_paths; }
+
+private:
+    void Save() const;
+
+    QStringList m_paths;
+};
+
+} // namespace keelmark::gui
