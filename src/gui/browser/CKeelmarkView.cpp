@@ -269,6 +269,10 @@ void CKeelmarkView::PrepareForFile()
         }
     }
     ShowFileKind(m_formatVersion);
+    // The form still shows a ship of the document read before; committing it into a
+    // ship of the same race and class in the new file would overwrite that ship.
+    m_race.clear();
+    m_class.clear();
     SelectRace(1);
 }
 
