@@ -21,10 +21,15 @@ bool SamePath(const QString& a, const QString& b)
 
 } // namespace
 
+RecentFileList::RecentFileList() = default;
+RecentFileList::~RecentFileList() = default;
+
 void RecentFileList::Load()
 {
     m_paths.clear();
-    QSettings settings;
+    // Created here, once the settings key is known.
+    m_settings = std::make_unique<QSettings>();
+    QSettings& settings = *m_settings;
     for (int i = 0; i < kSize; ++i) {
         const QString path = settings.value(EntryKey(i)).toString();
         if (!path.isEmpty())
@@ -50,7 +55,9 @@ void RecentFileList::Remove(const QString& path)
 
 void RecentFileList::Save() const
 {
-    QSettings settings;
+    if (!m_settings)
+        return;
+    QSettings& settings = *m_settings;
     for (int i = 0; i < kSize; ++i) {
         if (i < m_paths.size())
             settings.setValue(EntryKey(i), m_paths[i]);

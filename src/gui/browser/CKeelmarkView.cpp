@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
+#include <algorithm>
 #include <string>
 
 namespace keelmark::gui {
@@ -71,20 +73,14 @@ std::string ToStdString(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-/// Inserts `text` where the case-insensitive order of the box puts it; equal texts
-/// become separate entries.
-void AddSorted(QComboBox* box, const QString& text)
+/// Fills a sorted box with `texts` in its case-insensitive order; equal texts stay
+/// separate entries in the order given.
+void FillSorted(QComboBox* box, QStringList texts)
 {
-    int at = 0;
-    while (at < box->count() && QString::compare(box->itemText(at), text, Qt::CaseInsensitive) <= 0)
-        ++at;
-    box->insertItem(at, text);
-}
-
-void AddIfNotListed(QComboBox* box, const QString& text)
-{
-    if (!text.isEmpty() && box->findText(text, Qt::MatchFixedString) < 0)
-        AddSorted(box, text);
+    std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    box->addItems(texts);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry)
@@ -262,11 +258,20 @@ void CKeelmarkView::PrepareForFile()
         return;
     }
     if (!IsFighterFile()) {
+        // Each class type once, letter case ignored; the first spelling met is listed.
+        QStringList types;
+        QSet<QString> listed;
         const ShipRecord* records = GetRecords();
         for (int i = 0; i < GetRecordCount(); ++i) {
-            if (!records[i].Column(0).empty())
-                AddIfNotListed(m_classTypeBox, ToQString(records[i].Column(kClassTypeColumn)));
+            if (records[i].Column(0).empty())
+                continue;
+            const QString type = ToQString(records[i].Column(kClassTypeColumn));
+            if (!type.isEmpty() && !listed.contains(type.toCaseFolded())) {
+                listed.insert(type.toCaseFolded());
+                types.append(type);
+            }
         }
+        FillSorted(m_classTypeBox, types);
     }
     ShowFileKind(m_formatVersion);
     // The form still shows a ship of the document read before; committing it into a
@@ -336,10 +341,12 @@ void CKeelmarkView::FillClassList()
     const std::string race = ToStdString(m_race);
     const int classColumn = m_document.Table().ClassColumn();
     const ShipRecord* records = GetRecords();
+    QStringList classes;
     for (int i = 0; i < GetRecordCount(); ++i) {
         if (records[i].Column(0) == race)
-            AddSorted(m_classBox, ToQString(records[i].Column(classColumn)));
+            classes.append(ToQString(records[i].Column(classColumn)));
     }
+    FillSorted(m_classBox, classes);
     const int last = m_classBox->findText(m_lastClass[m_currentRace], Qt::MatchFixedString);
     m_classBox->setCurrentIndex(last >= 0 ? last : (m_classBox->count() > 0 ? 0 : -1));
     LoadCurrentShip();
