@@ -131,6 +131,7 @@ class DocumentCommandsTest : public QObject {
 private slots:
     void saveCommandsFollowTheRecordArray_data();
     void saveCommandsFollowTheRecordArray();
+    void unchangedSaveIsByteIdentical_data();
     void unchangedSaveIsByteIdentical();
     void saveChangesQuestion_data();
     void saveChangesQuestion();
@@ -195,11 +196,31 @@ void DocumentCommandsTest::saveCommandsFollowTheRecordArray()
     QCOMPARE(editor.Prompts().Count(Kind::SaveChanges), 0);
 }
 
+void DocumentCommandsTest::unchangedSaveIsByteIdentical_data()
+{
+    QTest::addColumn<QByteArray>("replace");
+    QTest::addColumn<QByteArray>("with");
+    QTest::newRow("sample") << QByteArray() << QByteArray();
+    // The shown ship's full name and class type in single-byte text beyond ASCII.
+    QTest::newRow("bytes beyond ASCII in the shown ship")
+        << QByteArray("F-BCH\tBattlecruiser\t")
+        << QByteArray("F-BCH\tBattlecruiser \xD6\t");
+    QTest::newRow("bytes beyond ASCII in the full name")
+        << QByteArray("\tHeavy Battlecruiser\t") << QByteArray("\tHeavy Battlecruiser \xE9\xFC\x80\t");
+}
+
 void DocumentCommandsTest::unchangedSaveIsByteIdentical()
 {
+    QFETCH(QByteArray, replace);
+    QFETCH(QByteArray, with);
     EditorHarness editor;
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("copy.txt"));
-    const QByteArray before = FileBytes(path);
+    QByteArray before = FileBytes(path);
+    if (!replace.isEmpty()) {
+        QVERIFY(before.contains(replace));
+        before.replace(replace, with);
+        keelmark::test::WriteBytes(path.toStdString(), before.toStdString());
+    }
     QVERIFY(editor.Start({path}));
     QVERIFY(editor.View().CurrentRaceIndex() == 1);
     QVERIFY(!FullNameText(editor).isEmpty());

@@ -5,6 +5,7 @@
 #include "widgets/ControlId.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/PromptService.h"
+#include "widgets/SpecText.h"
 #include "widgets/ToolTipGate.h"
 
 #include <QComboBox>
@@ -62,16 +63,6 @@ constexpr int kNeutralRace = 8;
 constexpr int kMonsterRace = 9;
 constexpr int kShipVersion = 5;
 constexpr int kClassTypeColumn = 3;
-
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string ToStdString(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
 
 /// Fills a sorted box with `texts` in its case-insensitive order; equal texts stay
 /// separate entries in the order given.
@@ -318,7 +309,7 @@ void CKeelmarkView::SelectRace(int index)
     if (m_changeButton->isChecked()) {
         ShipRecord* records = GetRecords();
         if (m_currentRecord >= 0 && m_currentRecord < GetRecordCount())
-            m_document.SetColumnIfChanged(records[m_currentRecord], 0, ToStdString(m_race));
+            m_document.SetColumnIfChanged(records[m_currentRecord], 0, ToSpecBytes(m_race));
         m_lastClass[index] = m_class;
         m_changeButton->setChecked(false);
     }
@@ -333,12 +324,12 @@ void CKeelmarkView::FillClassList()
 {
     if (!m_document.Table().HasRecords()) {
         UpdateData(true);
-        m_scratch.SetColumn(0, ToStdString(m_race));
+        m_scratch.SetColumn(0, ToSpecBytes(m_race));
         return;
     }
     UpdateData(true);
     m_classBox->clear();
-    const std::string race = ToStdString(m_race);
+    const std::string race = ToSpecBytes(m_race);
     const int classColumn = m_document.Table().ClassColumn();
     const ShipRecord* records = GetRecords();
     QStringList classes;
@@ -375,9 +366,9 @@ void CKeelmarkView::CommitCurrentShip()
     ShipRecord& record = GetRecords()[index];
     UpdateData(true);
     m_document.SetColumnIfChanged(record, m_document.Table().FullNameColumn(),
-                                  ToStdString(m_fullName));
+                                  ToSpecBytes(m_fullName));
     if (!IsFighterFile())
-        m_document.SetColumnIfChanged(record, kClassTypeColumn, ToStdString(m_classType));
+        m_document.SetColumnIfChanged(record, kClassTypeColumn, ToSpecBytes(m_classType));
 }
 
 void CKeelmarkView::LoadCurrentShip()
@@ -421,7 +412,7 @@ int CKeelmarkView::FindShownShip()
 {
     if (!m_document.Table().HasRecords())
         return 0;
-    return m_document.Table().FindRecord(ToStdString(m_race), ToStdString(m_class));
+    return m_document.Table().FindRecord(ToSpecBytes(m_race), ToSpecBytes(m_class));
 }
 
 bool CKeelmarkView::IsFighterFile() const
