@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "TestFiles.h"
 #include "spec/ShipSpecTable.h"
 
 namespace keelmark {

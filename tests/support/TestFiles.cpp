@@ -1,12 +1,25 @@
 #include "TestFiles.h"
 
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 
 #include "spec/ShipSpecTable.h"
 #include "util/FileIO.h"
+
+namespace keelmark {
+void PrintTo(const ShipRecord& record, std::ostream* out)
+{
+    *out << "{";
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (!record.Column(column).empty())
+            *out << ' ' << column << "=\"" << record.Column(column) << '"';
+    }
+    *out << " }";
+}
+} // namespace keelmark
 
 namespace keelmark::test {
 
@@ -64,6 +77,18 @@ std::string MakeLargeShipFile(int rows)
     for (int i = 0; i < rows; ++i) {
         ShipRecord record = *ships[static_cast<std::size_t>(i) % ships.size()];
         record.SetColumn(2, std::string(record.Column(2)) + "-" + std::to_string(i / ships.size()));
+        // A fleet note in every remainder brings the rows to about 500 bytes, the size
+        // of rows in well-commented real files; the row's CR stays at the end.
+        std::string remainder(record.Column(kRemainderColumn));
+        const bool cr = !remainder.empty() && remainder.back() == '\r';
+        if (cr)
+            remainder.pop_back();
+        remainder += " Keelmark Comment:Fleet register entry " + std::to_string(i)
+                     + ".~Assigned to the home fleet; refit plans filed with the yard.~"
+                       "Crew reports nominal. Escort duty on the rim patrol.";
+        if (cr)
+            remainder += '\r';
+        record.SetColumn(kRemainderColumn, remainder);
         large.Records().push_back(std::move(record));
     }
     return large.ToSpecText();

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <string>
+
+namespace keelmark {
+class ShipRecord;
+/// Shows a record's non-empty columns in test failures.
+void PrintTo(const ShipRecord& record, std::ostream* out);
+} // namespace keelmark
 
 namespace keelmark::test {
 

@@ -1,13 +1,20 @@
 #include "spec/ShipRecord.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace keelmark {
 
 ShipRecord::ShipRecord(const ShipRecord& other)
     : m_text(other.m_text),
-      m_ends(other.m_ends ? std::make_unique<ColumnEnds>(*other.m_ends) : nullptr)
+      m_separators(other.m_separators),
+      m_verbatimVersion(other.m_verbatimVersion)
 {
+    if (!other.IsEmpty()) {
+        ColumnEnds ends;
+        other.AllEnds(ends);
+        SetEnds(ends.data());
+    }
 }
 
 ShipRecord& ShipRecord::operator=(const ShipRecord& other)
@@ -19,18 +26,42 @@ ShipRecord& ShipRecord::operator=(const ShipRecord& other)
     return *this;
 }
 
+void ShipRecord::AllEnds(ColumnEnds& ends) const
+{
+    for (int i = 0; i < kColumnCount; ++i)
+        ends[i] = IsEmpty() ? 0 : End(i);
+}
+
+template <class Offset>
+void ShipRecord::SetEnds(const Offset* ends)
+{
+    if (m_text.empty()) {
+        Clear();
+        return;
+    }
+    if (m_text.size() <= UINT16_MAX) {
+        m_wide.reset();
+        if (!m_narrow)
+            m_narrow = std::make_unique_for_overwrite<std::uint16_t[]>(kColumnCount);
+        std::copy(ends, ends + kColumnCount, m_narrow.get());
+    } else {
+        m_narrow.reset();
+        if (!m_wide)
+            m_wide = std::make_unique_for_overwrite<std::uint32_t[]>(kColumnCount);
+        std::copy(ends, ends + kColumnCount, m_wide.get());
+    }
+}
+
+template void ShipRecord::SetEnds<std::uint16_t>(const std::uint16_t*);
+template void ShipRecord::SetEnds<std::uint32_t>(const std::uint32_t*);
+
 void ShipRecord::SetColumn(int index, std::string_view text)
 {
     if (index < 0 || index >= kColumnCount)
         return;
-    if (!m_ends) {
-        if (text.empty())
-            return;
-        m_ends = std::make_unique<ColumnEnds>();
-        m_ends->fill(0);
-    }
-    ColumnEnds& ends = *m_ends;
-    const std::uint32_t begin = index == 0 ? 0 : ends[index - 1];
+    ColumnEnds ends;
+    AllEnds(ends);
+    const std::uint32_t begin = IsEmpty() ? 0 : Begin(index);
     const std::uint32_t oldLength = ends[index] - begin;
     if (m_text.size() - oldLength + text.size() > UINT32_MAX)
         throw std::length_error("record text too long");
@@ -38,12 +69,18 @@ void ShipRecord::SetColumn(int index, std::string_view text)
     const auto delta = static_cast<std::int64_t>(text.size()) - oldLength;
     for (int i = index; i < kColumnCount; ++i)
         ends[i] = static_cast<std::uint32_t>(ends[i] + delta);
+    m_verbatimVersion = 0;
+    SetEnds(ends.data());
 }
 
 void ShipRecord::Clear()
 {
     m_text.clear();
-    m_ends.reset();
+    m_text.shrink_to_fit();
+    m_narrow.reset();
+    m_wide.reset();
+    m_separators = {};
+    m_verbatimVersion = 0;
 }
 
 bool ShipRecord::operator==(const ShipRecord& other) const
@@ -53,18 +90,6 @@ bool ShipRecord::operator==(const ShipRecord& other) const
             return false;
     }
     return true;
-}
-
-void ShipRecord::Assign(std::string_view joined, const ColumnEnds& ends)
-{
-    if (joined.empty()) {
-        Clear();
-        return;
-    }
-    m_text.assign(joined);
-    if (!m_ends)
-        m_ends = std::make_unique<ColumnEnds>();
-    *m_ends = ends;
 }
 
 } // namespace keelmark

@@ -17,9 +17,11 @@ using ColumnEnds = std::array<std::uint32_t, kColumnCount>;
 
 /// One row of a spec file: 163 text columns, 0 to 162.
 ///
-/// The texts of all columns live in one buffer with an end offset per column, so a
-/// table of thousands of rows costs little more than the file itself; a record whose
-/// columns are all empty holds no buffer at all.
+/// A record read from a file keeps the row's bytes as they were, separators included,
+/// with an end offset per column and a bit per column that says whether one separator
+/// byte follows it. So reading a row is one copy, writing an unedited row is one copy,
+/// and a table costs little more than its file: the offsets take two bytes each while
+/// the row is under 64 KiB, and a record whose columns are all empty holds no buffer.
 class ShipRecord {
 public:
     ShipRecord() = default;
@@ -32,11 +34,10 @@ public:
     /// valid until the record changes.
     std::string_view Column(int index) const
     {
-        if (!m_ends || index < 0 || index >= kColumnCount)
+        if (index < 0 || index >= kColumnCount || IsEmpty())
             return {};
-        const ColumnEnds& ends = *m_ends;
-        const std::uint32_t begin = index == 0 ? 0 : ends[index - 1];
-        return std::string_view(m_text).substr(begin, ends[index] - begin);
+        const std::uint32_t begin = Begin(index);
+        return std::string_view(m_text).substr(begin, End(index) - begin);
     }
 
     /// Replaces the text of column `index` (0..162); other indexes are ignored.
@@ -45,17 +46,35 @@ public:
     /// Empties every column.
     void Clear();
 
-    /// Bytes of all column texts together.
+    /// Bytes of the record's buffer: all column texts and the separators kept between.
     std::size_t TextSize() const { return m_text.size(); }
 
     bool operator==(const ShipRecord& other) const;
 
-    /// Fills the record from column texts laid out back to back and each column's end.
-    void Assign(std::string_view joined, const ColumnEnds& ends);
-
 private:
+    // The reader splits a row straight into the record's buffers, and the writer copies
+    // an unedited row in one piece.
+    friend class ShipSpecTable;
+
+    bool IsEmpty() const { return !m_narrow && !m_wide; }
+    std::uint32_t End(int index) const { return m_narrow ? m_narrow[index] : m_wide[index]; }
+    bool SeparatorAfter(int index) const { return (m_separators[index / 64] >> (index % 64)) & 1u; }
+    std::uint32_t Begin(int index) const
+    {
+        return index == 0 ? 0 : End(index - 1) + (SeparatorAfter(index - 1) ? 1 : 0);
+    }
+    void AllEnds(ColumnEnds& ends) const;
+    /// Takes over `ends` (one per column) for the text now in m_text.
+    template <class Offset>
+    void SetEnds(const Offset* ends);
+
     std::string m_text;
-    std::unique_ptr<ColumnEnds> m_ends;
+    std::unique_ptr<std::uint16_t[]> m_narrow;  // ends while the text is under 64 KiB
+    std::unique_ptr<std::uint32_t[]> m_wide;    // ends of a longer text
+    std::array<std::uint64_t, 3> m_separators{};
+    // The format version whose writer produces exactly m_text for this record; 0 when
+    // the record must be written column by column.
+    std::uint8_t m_verbatimVersion = 0;
 };
 
 } // namespace keelmark

@@ -1,6 +1,7 @@
 #include "spec/ShipSpecTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -19,8 +20,17 @@ constexpr std::string_view kVersion4Marker = "Class Type";
 
 bool Contains(std::string_view text, std::string_view needle)
 {
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-    return std::search(text.begin(), text.end(), searcher) != text.end();
+    return text.find(needle) != std::string_view::npos;
+}
+
+std::size_t CountLineFeeds(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char* p = text.data(), *end = p + text.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))));
+         ++p)
+        ++count;
+    return count;
 }
 
 bool IsColumnInVersion(int version, int column)
@@ -46,12 +56,16 @@ struct StoredColumns {
     std::array<std::array<short, 162>, 6> columns{};
     std::array<int, 6> count{};
 
+    std::array<std::array<std::uint64_t, 3>, 6> separators{};
+
     StoredColumns()
     {
         for (int version = 1; version <= 5; ++version) {
             for (int column = 0; column <= 161; ++column) {
-                if (IsColumnInVersion(version, column))
+                if (IsColumnInVersion(version, column)) {
                     columns[version][count[version]++] = static_cast<short>(column);
+                    separators[version][column / 64] |= std::uint64_t{1} << (column % 64);
+                }
             }
         }
     }
@@ -63,113 +77,56 @@ const StoredColumns& Stored()
     return stored;
 }
 
-/// Collects column texts back to back with each column's end, then hands them to a record.
-class RecordBuilder {
-public:
-    void Reset()
-    {
-        m_text.clear();
-        m_column = 0;
-    }
-
-    /// Appends `text` as the next stored column `column`; skipped columns stay empty.
-    void Put(int column, std::string_view text)
-    {
-        const auto end = static_cast<std::uint32_t>(m_text.size());
-        for (; m_column < column; ++m_column)
-            m_ends[m_column] = end;
-        m_text.append(text);
-        m_ends[m_column++] = static_cast<std::uint32_t>(m_text.size());
-    }
-
-    void Finish(ShipRecord& record)
-    {
-        Put(kRemainderColumn, {});
-        record.Assign(m_text, m_ends);
-    }
-
-    void FinishWithRemainder(std::string_view remainder, ShipRecord& record)
-    {
-        Put(kRemainderColumn, remainder);
-        record.Assign(m_text, m_ends);
-    }
-
-private:
-    std::string m_text;
-    ColumnEnds m_ends{};
-    int m_column = 0;
-};
-
-thread_local RecordBuilder t_builder;
-
 std::size_t FindByte(std::string_view text, std::size_t from, char byte)
 {
     if (from >= text.size())
         return std::string_view::npos;
     const void* hit = std::memchr(text.data() + from, byte, text.size() - from);
-    return hit ? static_cast<const char*>(hit) - text.data() : std::string_view::npos;
+    return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data())
+               : std::string_view::npos;
 }
 
-/// Buffered output to a stream, so a 6,000-row table is a few large writes.
-class StreamSink {
+} // namespace
+
+/// Output buffer of the writer: rows are written through a raw pointer into space
+/// reserved for the whole row, so a 6,000-row table costs a few large writes.
+class OutputBuffer {
 public:
-    explicit StreamSink(std::ostream& out) : m_out(out) { m_buffer.reserve(kChunk + 4096); }
-    void Append(std::string_view text)
+    explicit OutputBuffer(std::string& text, std::ostream* stream = nullptr)
+        : m_text(text), m_stream(stream) {}
+
+    /// Room for `size` more bytes; returns where to write them.
+    char* Reserve(std::size_t size)
     {
-        m_buffer.append(text);
-        if (m_buffer.size() >= kChunk)
+        if (m_stream && m_used + size > kChunk && m_used > 0)
             Flush();
+        if (m_used + size > m_text.size())
+            m_text.resize(std::max(m_used + size, m_stream ? kChunk : m_used + size));
+        return m_text.data() + m_used;
     }
-    void Append(char byte) { m_buffer.push_back(byte); }
+    void Commit(char* end) { m_used = static_cast<std::size_t>(end - m_text.data()); }
+    void Append(std::string_view bytes)
+    {
+        char* out = Reserve(bytes.size());
+        std::memcpy(out, bytes.data(), bytes.size());
+        Commit(out + bytes.size());
+    }
     void Flush()
     {
-        m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_buffer.size()));
-        m_buffer.clear();
+        if (m_stream) {
+            m_stream->write(m_text.data(), static_cast<std::streamsize>(m_used));
+            m_used = 0;
+        } else {
+            m_text.resize(m_used);
+        }
     }
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
-    std::ostream& m_out;
-    std::string m_buffer;
+    std::string& m_text;
+    std::ostream* m_stream;
+    std::size_t m_used = 0;
 };
-
-class StringSink {
-public:
-    explicit StringSink(std::string& out) : m_out(out) {}
-    void Append(std::string_view text) { m_out.append(text); }
-    void Append(char byte) { m_out.push_back(byte); }
-    void Flush() {}
-
-private:
-    std::string& m_out;
-};
-
-template <class Sink>
-void WriteTable(const ShipSpecTable& table, Sink& sink)
-{
-    sink.Append(table.Header());
-    sink.Append('\n');
-    const bool fighter = table.IsFighterFile();
-    const int version = table.FormatVersion();
-    const int count = fighter ? kFighterLastColumn + 1 : Stored().count[std::clamp(version, 1, 5)];
-    const short* columns = fighter ? nullptr : Stored().columns[std::clamp(version, 1, 5)].data();
-    for (const ShipRecord& record : table.Records()) {
-        for (int i = 0; i < count; ++i) {
-            if (i > 0)
-                sink.Append('\t');
-            sink.Append(record.Column(fighter ? i : columns[i]));
-        }
-        const std::string_view remainder = record.Column(kRemainderColumn);
-        if (!remainder.empty()) {
-            sink.Append('\t');
-            sink.Append(remainder);
-        }
-        sink.Append('\n');
-    }
-    sink.Flush();
-}
-
-} // namespace
 
 ParseOutcome ShipSpecTable::ParseSpecText(std::string_view text)
 {
@@ -187,7 +144,7 @@ ParseOutcome ShipSpecTable::ParseSpecText(std::string_view text)
         m_header.assign(text.substr(0, titleEnd));
         m_bodyStart = titleEnd + 1;
         const std::string_view body = text.substr(m_bodyStart);
-        std::size_t rows = static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
+        std::size_t rows = CountLineFeeds(body);
         // A last line without its LF is still a ship: keep it rather than drop it on save.
         const bool openLastLine = !body.empty() && body.back() != '\n';
         if (openLastLine)
@@ -239,6 +196,66 @@ bool ShipSpecTable::IsColumnInFile(int column) const
     return IsColumnInVersion(m_formatVersion, column);
 }
 
+namespace {
+
+/// Finds the tabs of a row eight bytes at a time: rows hold a tab every few bytes, so
+/// this beats both a byte loop and a call to memchr per column.
+class TabScanner {
+public:
+    explicit TabScanner(std::string_view row) : m_row(row) {}
+
+    /// The position of the next tab; false when there is none.
+    bool Next(std::uint32_t& position)
+    {
+        while (m_mask == 0) {
+            if (m_next >= m_row.size())
+                return false;
+            Load();
+        }
+        position = m_base + static_cast<std::uint32_t>(std::countr_zero(m_mask) / 8);
+        m_mask &= m_mask - 1;
+        return true;
+    }
+
+private:
+    void Load()
+    {
+        m_base = static_cast<std::uint32_t>(m_next);
+        const std::size_t left = m_row.size() - m_next;
+        if (std::endian::native != std::endian::little || left < 8) {
+            // The tail, or a machine whose byte order the word trick does not fit.
+            const std::size_t count = std::min<std::size_t>(left, 8);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (m_row[m_next + i] == '\t')
+                    m_mask |= std::uint64_t{0x80} << (8 * i);
+            }
+            m_next += count;
+            return;
+        }
+        std::uint64_t word;
+        std::memcpy(&word, m_row.data() + m_next, 8);
+        // Exact per-byte test for 0x09: the high bit of each byte of the result is set
+        // where the byte equals a tab, and nowhere else.
+        const std::uint64_t x = word ^ 0x0909090909090909ull;
+        const std::uint64_t low7 = 0x7f7f7f7f7f7f7f7full;
+        m_mask = ~(((x & low7) + low7) | x | low7);
+        m_next += 8;
+    }
+
+    std::string_view m_row;
+    std::size_t m_next = 0;
+    std::uint32_t m_base = 0;
+    std::uint64_t m_mask = 0;
+};
+
+void MarkSeparator(std::array<std::uint64_t, 3>& separators, int column)
+{
+    const auto bit = static_cast<unsigned>(column);
+    separators[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
+
+} // namespace
+
 // A stored column ends at the next tab. A row without any tab is all remainder, so a
 // line of free text reads as a comment row. Otherwise a column that finds no tab takes
 // the rest of the row up to a final CR, the later columns stay empty and the remainder
@@ -246,28 +263,68 @@ bool ShipSpecTable::IsColumnInFile(int column) const
 // remainder) reads back to the same columns, and a short row loses no text.
 void ShipSpecTable::SplitShipRow(std::string_view row, ShipRecord& record) const
 {
-    RecordBuilder& builder = t_builder;
-    builder.Reset();
     const int version = std::clamp(m_formatVersion, 1, 5);
-    const int count = Stored().count[version];
-    const short* columns = Stored().columns[version].data();
-
-    std::size_t pos = 0;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t tab = FindByte(row, pos, '\t');
-        if (tab == std::string_view::npos) {
-            if (i == 0)
-                break;
-            const bool finalCr = pos < row.size() && row.back() == '\r';
-            const std::size_t end = finalCr ? row.size() - 1 : row.size();
-            builder.Put(columns[i], row.substr(pos, end - pos));
-            pos = end;
-            break;
-        }
-        builder.Put(columns[i], row.substr(pos, tab - pos));
-        pos = tab + 1;
+    record.m_text.assign(row);
+    // Offsets of rows under 64 KiB are found straight in their two-byte form.
+    if (row.size() <= UINT16_MAX) {
+        std::array<std::uint16_t, kColumnCount> ends;
+        const bool verbatim = FindShipColumns(row, version, ends.data(), record.m_separators);
+        record.SetEnds(ends.data());
+        record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
+    } else {
+        ColumnEnds ends;
+        const bool verbatim = FindShipColumns(row, version, ends.data(), record.m_separators);
+        record.SetEnds(ends.data());
+        record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
     }
-    builder.FinishWithRemainder(row.substr(std::min(pos, row.size())), record);
+}
+
+template <class Offset>
+bool ShipSpecTable::FindShipColumns(std::string_view row, int version, Offset* ends,
+                                    std::array<std::uint64_t, 3>& separators)
+{
+    const int count = Stored().count[version];
+    const short* stored = Stored().columns[version].data();
+    const auto size = static_cast<Offset>(row.size());
+    Offset columnStart = 0;
+    int closed = 0;  // stored columns closed by their tab
+    int filled = 0;  // columns whose end is known
+    TabScanner scanner(row);
+    for (std::uint32_t pos; closed < count && scanner.Next(pos);) {
+        const int column = stored[closed++];
+        while (filled < column)  // columns the file does not store stay empty
+            ends[filled++] = columnStart;
+        ends[filled++] = static_cast<Offset>(pos);
+        columnStart = static_cast<Offset>(pos + 1);
+    }
+
+    if (closed == 0) {
+        std::fill(ends, ends + kRemainderColumn, Offset{0});
+    } else if (closed < count) {
+        const bool finalCr = size > columnStart && row.back() == '\r';
+        const Offset columnEnd = static_cast<Offset>(size - (finalCr ? 1 : 0));
+        const int column = stored[closed];
+        while (filled < column)
+            ends[filled++] = columnStart;
+        while (filled < kRemainderColumn)
+            ends[filled++] = columnEnd;
+    } else {
+        while (filled < kRemainderColumn)
+            ends[filled++] = columnStart;
+    }
+    ends[kRemainderColumn] = size;
+
+    // Each stored column closed by a tab keeps that tab behind it.
+    if (closed == count) {
+        separators = Stored().separators[version];
+    } else {
+        separators = {};
+        for (int i = 0; i < closed; ++i)
+            MarkSeparator(separators, stored[i]);
+    }
+    // The writer reproduces the row exactly when every stored column ended at a tab and
+    // a remainder follows the last of them.
+    return closed == count && columnStart < size;
 }
 
 // A fighter column ends at the next tab or, when no tab follows, at the next CR, which
@@ -275,25 +332,96 @@ void ShipSpecTable::SplitShipRow(std::string_view row, ShipRecord& record) const
 // the row, so rows written with a bare LF read back to the same columns.
 void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
 {
-    RecordBuilder& builder = t_builder;
-    builder.Reset();
-    std::size_t pos = 0;
+    record.m_text.assign(row);
+    record.m_separators = {};
+    ColumnEnds ends;
+    const auto size = static_cast<std::uint32_t>(row.size());
+    std::uint32_t pos = 0;
+    int tabEnded = 0;
+    bool lastAtRowEnd = false;  // column 36 found neither tab nor CR
     for (int column = 0; column <= kFighterLastColumn; ++column) {
         std::size_t end = FindByte(row, pos, '\t');
-        if (end == std::string_view::npos)
+        if (end != std::string_view::npos)
+            ++tabEnded;
+        else
             end = FindByte(row, pos, '\r');
-        if (end == std::string_view::npos)
-            end = row.size();
-        builder.Put(column, row.substr(std::min(pos, row.size()), end - std::min(pos, row.size())));
-        pos = end + 1;
+        if (end == std::string_view::npos) {
+            ends[column] = size;
+            lastAtRowEnd = column == kFighterLastColumn;
+            pos = size;
+            continue;
+        }
+        ends[column] = static_cast<std::uint32_t>(end);
+        MarkSeparator(record.m_separators, column);
+        pos = static_cast<std::uint32_t>(end) + 1;
     }
-    builder.FinishWithRemainder(row.substr(std::min(pos, row.size())), record);
+    for (int column = kFighterLastColumn + 1; column < kRemainderColumn; ++column)
+        ends[column] = pos;
+    ends[kRemainderColumn] = size;
+    const bool remainder = pos < size;
+    const bool verbatim = tabEnded == kFighterLastColumn + 1 ? remainder
+                          : tabEnded == kFighterLastColumn && lastAtRowEnd;
+    record.SetEnds(ends.data());
+    record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(kFighterVersion) : 0;
+}
+
+char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, int count,
+                              char* out)
+{
+    const char* text = record.m_text.data();
+    for (int i = 0; i < count; ++i) {
+        if (!record.IsEmpty()) {
+            // Columns are a few bytes each: a plain loop beats a call to memcpy.
+            const int column = columns[i];
+            const std::uint32_t end = record.End(column);
+            for (std::uint32_t pos = record.Begin(column); pos < end; ++pos)
+                *out++ = text[pos];
+        }
+        *out++ = '\t';
+    }
+    --out;  // no tab after the last stored column
+    const std::string_view remainder = record.Column(kRemainderColumn);
+    if (!remainder.empty()) {
+        *out++ = '\t';
+        std::memcpy(out, remainder.data(), remainder.size());
+        out += remainder.size();
+    }
+    *out++ = '\n';
+    return out;
+}
+
+void ShipSpecTable::WriteTable(OutputBuffer& buffer) const
+{
+    buffer.Append(m_header);
+    buffer.Append("\n");
+    static const std::array<short, kFighterLastColumn + 1> fighterColumns = [] {
+        std::array<short, kFighterLastColumn + 1> columns{};
+        for (int i = 0; i <= kFighterLastColumn; ++i)
+            columns[i] = static_cast<short>(i);
+        return columns;
+    }();
+    const int version = std::clamp(m_formatVersion, 1, 5);
+    const short* columns = IsFighterFile() ? fighterColumns.data() : Stored().columns[version].data();
+    const int count = IsFighterFile() ? kFighterLastColumn + 1 : Stored().count[version];
+    for (const ShipRecord& record : m_records) {
+        char* out = buffer.Reserve(record.TextSize() + static_cast<std::size_t>(count) + 2);
+        if (record.m_verbatimVersion != 0 && record.m_verbatimVersion == m_formatVersion) {
+            std::memcpy(out, record.m_text.data(), record.m_text.size());
+            out += record.m_text.size();
+            *out++ = '\n';
+        } else {
+            out = WriteRow(record, columns, count, out);
+        }
+        buffer.Commit(out);
+    }
+    buffer.Flush();
 }
 
 Result ShipSpecTable::WriteSpecText(std::ostream& out) const
 {
-    StreamSink sink(out);
-    WriteTable(*this, sink);
+    std::string chunk;
+    OutputBuffer buffer(chunk, &out);
+    WriteTable(buffer);
     out.flush();
     if (!out)
         return Result::Failure("Error writing to file");
@@ -307,8 +435,8 @@ std::string ShipSpecTable::ToSpecText() const
     for (const ShipRecord& record : m_records)
         size += record.TextSize() + kColumnCount + 1;
     text.reserve(size);
-    StringSink sink(text);
-    WriteTable(*this, sink);
+    OutputBuffer buffer(text);
+    WriteTable(buffer);
     return text;
 }
 

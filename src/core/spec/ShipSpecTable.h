@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@
 #include "util/Result.h"
 
 namespace keelmark {
+
+class OutputBuffer;
 
 /// Format version of a fighter file; 1 to 5 are ship files.
 inline constexpr int kFighterVersion = 6;
@@ -78,9 +82,21 @@ public:
     int RecordCount() const { return static_cast<int>(m_records.size()); }
     const std::vector<ShipRecord>& Records() const { return m_records; }
     std::vector<ShipRecord>& Records() { return m_records; }
+    /// Adopts `records` as the table's record array.
+    void SetRecords(std::vector<ShipRecord> records)
+    {
+        m_records = std::move(records);
+        m_hasRecords = true;
+    }
 
 private:
+    static char* WriteRow(const ShipRecord& record, const short* columns, int count, char* out);
+    void WriteTable(OutputBuffer& buffer) const;
     void SplitShipRow(std::string_view row, ShipRecord& record) const;
+    /// Finds the column ends of a ship row; true when writing reproduces the row.
+    template <class Offset>
+    static bool FindShipColumns(std::string_view row, int version, Offset* ends,
+                                std::array<std::uint64_t, 3>& separators);
     static void SplitFighterRow(std::string_view row, ShipRecord& record);
 
     std::string m_header;

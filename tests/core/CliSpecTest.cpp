@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "CliApp.h"
+#include "TestFiles.h"
+
+namespace keelmark {
+namespace {
+
+using test::ReadBytes;
+using test::SourcePath;
+using test::TempFolder;
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun Cli(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = cli::RunCli(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+const std::string kShips = SourcePath("samples/shiplist.txt").string();
+const std::string kFighters = SourcePath("samples/ftrlist.txt").string();
+
+TEST(CliSpec, InfoCountsRowsAndRaces)
+{
+    const CliRun run = Cli({"info", kShips});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 5u + 19u);
+    EXPECT_EQ(lines[0], "version\t5");
+    EXPECT_EQ(lines[1], "kind\tships");
+    EXPECT_EQ(lines[2], "records\t102");
+    EXPECT_EQ(lines[3], "comment_rows\t2");
+    EXPECT_EQ(lines[4], "unlisted_rows\t0");
+    EXPECT_EQ(lines[5], "race\tFederation\t12");
+    EXPECT_EQ(lines[23], "race\tOrionWyldeFire\t2");
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+
+    EXPECT_EQ(Lines(Cli({"info", kFighters}).out)[1], "kind\tfighters");
+}
+
+TEST(CliSpec, ExitCodesAndMessages)
+{
+    TempFolder folder;
+    test::WriteBytes(folder / "notes.txt", "Ship notes\r\nno title line here\r\n");
+    const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
+        {{"info", (folder / "notes.txt").string()}, 1, "not a spec file"},
+        {{"info", (folder / "missing.txt").string()}, 1, "missing.txt"},
+        {{"info", folder.Path().string()}, 1, "is a folder"},
+        {{"get", kShips, "Federation", "F-XX"}, 1, "no ship"},
+        {{"get", kShips, "federation", "F-CA"}, 1, "no ship"},
+        {{}, 2, ""},
+        {{"frobnicate", kShips}, 2, ""},
+        {{"get", kShips}, 2, ""},
+        {{"set", kShips, "Federation", "F-CA", "4"}, 2, "COL=TEXT"},
+        {{"set", kShips, "Federation", "F-CA", "163=x"}, 2, "0 to 162"},
+        {{"set", kShips, "Federation", "F-CA", "x=1"}, 2, "0 to 162"},
+        {{"set", kShips, "Federation", "F-CA", "106=1"}, 2, "not stored"},
+        {{"set", kShips, "Federation", "F-CA", "20=1\\t2"}, 2, "tab"},
+        {{"set", kShips, "Federation", "F-CA", "162=a\\nb"}, 2, "line feed"},
+        {{"set", kShips, "Federation", "F-CA", "20=\\q"}, 2, "unknown escape"},
+        {{"set", kFighters, "Federation", "F-14", "40=1"}, 2, "not stored"},
+    };
+    for (const auto& [args, code, message] : cases) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.code, code) << (args.empty() ? "" : args[0]) << " " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        if (code == 1) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+    EXPECT_EQ(ReadBytes(kShips), ReadBytes(SourcePath("samples/shiplist.txt")));
+}
+
+TEST(CliSpec, HelpIsGenerated)
+{
+    const CliRun run = Cli({"--help"});
+    EXPECT_EQ(run.code, 0);
+    for (const char* command : {"info", "list", "get", "set", "roundtrip"})
+        EXPECT_NE(run.out.find(command), std::string::npos) << command;
+}
+
+TEST(CliSpec, ListsShipsInTableOrder)
+{
+    const std::vector<std::string> all = Lines(Cli({"list", kShips}).out);
+    EXPECT_EQ(all.size(), 100u);
+    EXPECT_EQ(all[0].substr(0, 11), "Federation\t");
+    const std::vector<std::string> klingons = Lines(Cli({"list", kShips, "--race", "Klingon"}).out);
+    EXPECT_EQ(klingons.size(), 11u);
+    for (const std::string& line : klingons)
+        EXPECT_EQ(line.substr(0, 8), "Klingon\t");
+    EXPECT_TRUE(Lines(Cli({"list", kShips, "--race", "klingon"}).out).empty());
+
+    // A fighter file names its ships from column 1 and 35.
+    const std::vector<std::string> fighters = Lines(Cli({"list", kFighters}).out);
+    EXPECT_EQ(fighters.size(), 21u);
+    EXPECT_EQ(std::count(fighters[0].begin(), fighters[0].end(), '\t'), 2);
+}
+
+TEST(CliSpec, SetWritesEscapedTextsAndGetShowsThem)
+{
+    TempFolder folder;
+    const std::string out = (folder / "edited.txt").string();
+    const CliRun set = Cli({"set", kShips, "Klingon", "K-D7", "20=31",
+                         "162=Keelmark Comment:a\\\\b\\tc\\r", "-o", out});
+    ASSERT_EQ(set.code, 0) << set.err;
+
+    const CliRun get = Cli({"get", out, "Klingon", "K-D7"});
+    ASSERT_EQ(get.code, 0) << get.err;
+    const std::vector<std::string> lines = Lines(get.out);
+    ASSERT_EQ(lines.size(), 163u);
+    EXPECT_EQ(lines[0], "0\tKlingon");
+    EXPECT_EQ(lines[20], "20\t31");
+    EXPECT_EQ(lines[162], "162\tKeelmark Comment:a\\\\b\\tc\\r");
+
+    // Only that row changed; the source file is untouched.
+    const std::string before = ReadBytes(kShips);
+    const std::string after = ReadBytes(out);
+    EXPECT_NE(before, after);
+    EXPECT_EQ(std::count(before.begin(), before.end(), '\n'),
+              std::count(after.begin(), after.end(), '\n'));
+    const CliRun back = Cli({"set", out, "Klingon", "K-D7",
+                          "20=" + Lines(Cli({"get", kShips, "Klingon", "K-D7"}).out)[20].substr(3),
+                          "162=\\r"});
+    ASSERT_EQ(back.code, 0) << back.err;
+    EXPECT_EQ(ReadBytes(out), before);
+}
+
+TEST(CliSpec, RoundtripIsByteExactAndWritesSafely)
+{
+    TempFolder folder;
+    const std::string out = (folder / "copy.txt").string();
+    ASSERT_EQ(Cli({"roundtrip", kShips, out}).code, 0);
+    EXPECT_TRUE(ReadBytes(out) == ReadBytes(kShips));
+
+    const CliRun noFolder = Cli({"roundtrip", kShips, (folder / "none" / "copy.txt").string()});
+    EXPECT_EQ(noFolder.code, 1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "none"));
+
+    // A target that is a folder is refused and stays a folder.
+    std::filesystem::create_directory(folder / "dir.txt");
+    EXPECT_EQ(Cli({"roundtrip", kShips, (folder / "dir.txt").string()}).code, 1);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "dir.txt"));
+    // Nothing but the two entries: no temporary file left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+} // namespace
+} // namespace keelmark

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "spec/ShipSpecTable.h"
+
+namespace keelmark {
+namespace {
+
+/// A table from "race/class" keys; "" is a comment row.
+ShipSpecTable TableOf(int version, const std::vector<std::string>& keys)
+{
+    ShipSpecTable table;
+    table.SetFormatVersion(version);
+    table.SetHeader("Race");
+    std::vector<ShipRecord> records;
+    for (const std::string& key : keys) {
+        ShipRecord record;
+        const std::size_t slash = key.find('/');
+        record.SetColumn(0, key.substr(0, slash));
+        if (slash != std::string::npos)
+            record.SetColumn(table.ClassColumn(), key.substr(slash + 1));
+        records.push_back(record);
+    }
+    table.SetRecords(std::move(records));
+    return table;
+}
+
+std::vector<std::string> KeysOf(const ShipSpecTable& table)
+{
+    std::vector<std::string> keys;
+    for (const ShipRecord& record : table.Records()) {
+        std::string key(record.Column(0));
+        if (!record.Column(table.ClassColumn()).empty())
+            key += "/" + std::string(record.Column(table.ClassColumn()));
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+TEST(ShipRows, AddInsertsAfterTheFirstBlockOfTheRace)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;
+        std::string race, className;
+        int index;
+        std::vector<std::string> after;
+    };
+    const std::vector<Case> cases = {
+        {"race in the middle", {"Federation/F-CA", "Klingon/K-D7", "Romulan/R-KR"},
+         "Klingon", "K-F5", 2, {"Federation/F-CA", "Klingon/K-D7", "Klingon/K-F5", "Romulan/R-KR"}},
+        {"race in two blocks: after the first", {"Gorn/G-CL", "Hydran/H-RN", "Gorn/G-BC"},
+         "Gorn", "G-DD", 1, {"Gorn/G-CL", "Gorn/G-DD", "Hydran/H-RN", "Gorn/G-BC"}},
+        {"race block at the end", {"Federation/F-CA", "Lyran/L-CA"}, "Lyran", "L-DD", 2,
+         {"Federation/F-CA", "Lyran/L-CA", "Lyran/L-DD"}},
+        {"race without rows", {"Federation/F-CA"}, "ISC", "I-CC", 1,
+         {"Federation/F-CA", "ISC/I-CC"}},
+        {"a comment row ends the block", {"Mirak/Z-CA", "", "Mirak/Z-DD"}, "Mirak", "Z-FF", 1,
+         {"Mirak/Z-CA", "Mirak/Z-FF", "", "Mirak/Z-DD"}},
+        {"empty table", {}, "Orion", "O-LR", 0, {"Orion/O-LR"}},
+        {"same pair present: refused", {"Federation/F-CA", "Klingon/K-D7"}, "Federation",
+         "F-CA", -1, {"Federation/F-CA", "Klingon/K-D7"}},
+        {"keys compare case-sensitively", {"Federation/F-CA"}, "Federation", "f-ca", 1,
+         {"Federation/F-CA", "Federation/f-ca"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int version : {5, 6}) {
+            ShipSpecTable table = TableOf(version, c.before);
+            EXPECT_EQ(table.AddShipRecord(c.race, c.className), c.index);
+            EXPECT_EQ(KeysOf(table), c.after);
+            EXPECT_TRUE(table.HasRecords());
+            if (c.index >= 0) {
+                // Only the keys are set in the new row.
+                ShipRecord expected;
+                expected.SetColumn(0, c.race);
+                expected.SetColumn(table.ClassColumn(), c.className);
+                EXPECT_EQ(table.Records()[c.index], expected);
+            }
+        }
+    }
+}
+
+TEST(ShipRows, RemoveTakesTheFirstMatchOnly)
+{
+    ShipSpecTable table =
+        TableOf(5, {"Federation/F-CA", "", "Klingon/K-D7", "Klingon/K-D7", "Gorn/G-CL"});
+    table.Records()[2].SetColumn(159, "first");
+    table.RemoveShipRecord("Klingon", "K-D7");
+    EXPECT_EQ(KeysOf(table),
+              (std::vector<std::string>{"Federation/F-CA", "", "Klingon/K-D7", "Gorn/G-CL"}));
+    EXPECT_EQ(table.Records()[2].Column(159), "");
+
+    table.RemoveShipRecord("Klingon", "k-d7");
+    table.RemoveShipRecord("Romulan", "R-KR");
+    EXPECT_EQ(table.RecordCount(), 4);
+}
+
+TEST(ShipRecord, ColumnsAreIndependentTexts)
+{
+    ShipRecord record;
+    EXPECT_EQ(record.Column(5), "");
+    record.SetColumn(5, "five");
+    record.SetColumn(162, "rest\r");
+    record.SetColumn(0, "Federation");
+    record.SetColumn(5, "5");
+    record.SetColumn(200, "ignored");
+    EXPECT_EQ(record.Column(0), "Federation");
+    EXPECT_EQ(record.Column(5), "5");
+    EXPECT_EQ(record.Column(4), "");
+    EXPECT_EQ(record.Column(6), "");
+    EXPECT_EQ(record.Column(162), "rest\r");
+    EXPECT_EQ(record.Column(-1), "");
+
+    ShipRecord copy = record;
+    copy.SetColumn(5, "changed");
+    EXPECT_EQ(record.Column(5), "5");
+    EXPECT_NE(copy, record);
+    copy.SetColumn(5, "5");
+    EXPECT_EQ(copy, record);
+}
+
+TEST(ShipRecord, RowsOver64KiBKeepTheirColumns)
+{
+    const std::string longText(70000, 'x');
+    ShipRecord record;
+    record.SetColumn(10, "ten");
+    record.SetColumn(162, longText);
+    record.SetColumn(161, "7");
+    EXPECT_EQ(record.Column(10), "ten");
+    EXPECT_EQ(record.Column(161), "7");
+    EXPECT_EQ(record.Column(162), longText);
+    record.SetColumn(162, "short again");
+    EXPECT_EQ(record.Column(162), "short again");
+    EXPECT_EQ(record.Column(161), "7");
+
+    // The same through a file: a long remainder and a long column.
+    ShipSpecTable table;
+    const std::string row = "Klingon\t" + longText + "\tK-D7" + std::string(150, '\t') + "\t"
+                            + longText + "\r";
+    ASSERT_EQ(table.ParseSpecText("Race\tClass Type\tYear Last Available\tBalance\r\n" + row + "\n"),
+              ParseOutcome::Parsed);
+    ASSERT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(table.Records()[0].Column(1), longText);
+    EXPECT_EQ(table.Records()[0].Column(2), "K-D7");
+    EXPECT_EQ(table.Records()[0].Column(162), longText + "\r");
+    table.Records()[0].SetColumn(20, "30");
+    EXPECT_EQ(table.Records()[0].Column(162), longText + "\r");
+}
+
+TEST(ShipSpecTable, EditedAndMovedRowsAreWrittenFromTheirColumns)
+{
+    const std::string v5 = "Race\tClass Type\tYear Last Available\tBalance\r\n";
+    const std::string row = "Gorn\tCL\tG-CL" + std::string(150, '\t') + "\tnote\r\n";
+    ShipSpecTable table;
+    ASSERT_EQ(table.ParseSpecText(v5 + row), ParseOutcome::Parsed);
+    table.Records()[0].SetColumn(2, "G-BC");
+    EXPECT_EQ(table.ToSpecText(), v5 + "Gorn\tCL\tG-BC" + std::string(150, '\t') + "\tnote\r\n");
+
+    // A row read under one version and written under another takes that version's columns.
+    ShipSpecTable older;
+    older.SetFormatVersion(4);
+    older.SetHeader("Race");
+    older.SetRecords({table.Records()[0]});
+    const std::string written = older.ToSpecText();
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\t'), 156);
+    EXPECT_EQ(written.substr(0, 19), "Race\nGorn\tCL\tG-BC\t\t");
+}
+
+} // namespace
+} // namespace keelmark
