@@ -140,6 +140,7 @@ private slots:
     void failedSaveKeepsTheTarget_data();
     void failedSaveKeepsTheTarget();
     void unreadableFileKeepsTheDocument();
+    void openingAnotherFileLeavesItsShipsAlone();
 };
 
 void DocumentCommandsTest::saveCommandsFollowTheRecordArray_data()
@@ -394,6 +395,28 @@ void DocumentCommandsTest::unreadableFileKeepsTheDocument()
     // Started on a file that cannot be opened, the program does not start.
     EditorHarness second;
     QVERIFY(!second.Start({missing}));
+}
+
+void DocumentCommandsTest::openingAnotherFileLeavesItsShipsAlone()
+{
+    // The form shows a ship whose race and class the second file has too, under
+    // another full name and class type: that ship must come up as the second file has it.
+    EditorHarness editor;
+    const QString first = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("first.txt"));
+    const QString second = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("second.txt"));
+    QByteArray secondBytes = FileBytes(second);
+    secondBytes.replace("F-BCH\tBattlecruiser\t", "F-BCH\tCommand Cruiser\t");
+    secondBytes.replace("\tHeavy Battlecruiser\t", "\tFlagship\t");
+    keelmark::test::WriteBytes(second.toStdString(), secondBytes.toStdString());
+    QVERIFY(editor.Start({first}));
+    QCOMPARE(FullNameText(editor), QStringLiteral("Heavy Battlecruiser"));
+
+    editor.OpenFile(second);
+
+    QCOMPARE(FullNameText(editor), QStringLiteral("Flagship"));
+    QVERIFY(!editor.Document().IsModified());
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(FileBytes(second), secondBytes);
 }
 
 QTEST_MAIN(DocumentCommandsTest)

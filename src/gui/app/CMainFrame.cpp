@@ -102,6 +102,14 @@ QAction* CMainFrame::Action(int id) const
 
 void CMainFrame::CreateActions()
 {
+    CreateFileActions();
+    CreateEditActions();
+    CreateViewAndSettingsActions();
+    CreateUnavailableActions();
+}
+
+void CMainFrame::CreateFileActions()
+{
     auto* newFile = AddCommand(kFileNew, QStringLiteral("&New"), QStringLiteral("Start a new spec file"));
     newFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newFile, &QAction::triggered, &m_app, &CKeelmarkApp::OnFileNew);
@@ -124,7 +132,10 @@ void CMainFrame::CreateActions()
 
     auto* exit = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit Keelmark; asks to save changes"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
 
+void CMainFrame::CreateEditActions()
+{
     auto* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), QStringLiteral("Undo the last action"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     undo->setEnabled(false);
@@ -153,7 +164,10 @@ void CMainFrame::CreateActions()
         const char* method = entry.method;
         connect(action, &QAction::triggered, this, [this, method] { RouteToFocus(method); });
     }
+}
 
+void CMainFrame::CreateViewAndSettingsActions()
+{
     auto* toolbar = AddCommand(kViewToolbar, QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar"));
     toolbar->setCheckable(true);
     auto* statusBarCommand = AddCommand(kViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"));
@@ -168,7 +182,10 @@ void CMainFrame::CreateActions()
 
     auto* about = AddCommand(kAppAbout, QStringLiteral("&About"), QStringLiteral("Show the program's name, version and credits"));
     connect(about, &QAction::triggered, this, &CMainFrame::ShowAbout);
+}
 
+void CMainFrame::CreateUnavailableActions()
+{
     // The frame has no panes and the program no help file: these accelerators are
     // claimed but their commands stay disabled.
     const std::pair<int, QKeySequence> unavailable[] = {

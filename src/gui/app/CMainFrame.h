@@ -67,6 +67,10 @@ protected:
 private:
     void PlaceWindow();
     void CreateActions();
+    void CreateFileActions();
+    void CreateEditActions();
+    void CreateViewAndSettingsActions();
+    void CreateUnavailableActions();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
