@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace keelmark;
@@ -385,12 +386,18 @@ void DocumentCommandsTest::unreadableFileKeepsTheDocument()
     QVERIFY(editor.Start({path}));
     const QString missing = QString::fromStdString((editor.Files() / "missing.txt").string());
 
-    editor.OpenFile(missing);
+    const QString pipe = QString::fromStdString((editor.Files() / "pipe").string());
+    QCOMPARE(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
 
-    QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
-    QCOMPARE(editor.Document().PathName(), QFileInfo(path).absoluteFilePath());
-    QVERIFY(editor.Document().CanSave());
-    QCOMPARE(editor.Document().Table().RecordCount(), 102);
+    // A missing file, a folder and a pipe (which would block a read for ever).
+    for (const QString& unreadable : {missing, QString::fromStdString(editor.Files().Path().string()), pipe}) {
+        editor.Prompts().ClearHistory();
+        editor.OpenFile(unreadable);
+        QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
+        QCOMPARE(editor.Document().PathName(), QFileInfo(path).absoluteFilePath());
+        QVERIFY(editor.Document().CanSave());
+        QCOMPARE(editor.Document().Table().RecordCount(), 102);
+    }
 
     // Started on a file that cannot be opened, the program does not start.
     EditorHarness second;

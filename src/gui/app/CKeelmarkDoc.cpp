@@ -51,6 +51,11 @@ bool CKeelmarkDoc::OnNewDocument()
 
 bool CKeelmarkDoc::OnOpenDocument(const QString& path)
 {
+    // Only plain files: a pipe or a device would block the program or never end.
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        ReportFileError(path, QStringLiteral("open"), QStringLiteral("It is not a plain file."));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReportFileError(path, QStringLiteral("open"), file.errorString());
