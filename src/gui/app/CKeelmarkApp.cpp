@@ -1,0 +1,158 @@
+#include "app/CKeelmarkApp.h"
+
+#include "app/AppSettings.h"
+#include "app/CKeelmarkDoc.h"
+#include "app/CMainFrame.h"
+#include "browser/CKeelmarkView.h"
+#include "widgets/PromptService.h"
+#include "widgets/ToolTipGate.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+// The icons live in the static GUI library; their registration must be called from
+// outside any namespace.
+static void InitKeelmarkResources()
+{
+    Q_INIT_RESOURCE(keelmark);
+}
+
+namespace keelmark::gui {
+
+namespace {
+
+CKeelmarkApp* g_instance = nullptr;
+
+} // namespace
+
+CKeelmarkApp::CKeelmarkApp()
+{
+    InitKeelmarkResources();
+    g_instance = this;
+}
+
+CKeelmarkApp::~CKeelmarkApp()
+{
+    // The frame and its view go before the document they refer to.
+    m_frame.reset();
+    m_document.reset();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+CKeelmarkApp* CKeelmarkApp::Instance()
+{
+    return g_instance;
+}
+
+CKeelmarkApp::StartOptions CKeelmarkApp::ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    QCommandLineOption timings(QStringLiteral("report-timings"));
+    timings.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(timings);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Spec file to open."));
+    // Unknown switches are not a reason to refuse to start.
+    parser.parse(arguments);
+    StartOptions options;
+    options.reportTimings = parser.isSet(timings);
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty())
+        options.file = files.first();
+    return options;
+}
+
+bool CKeelmarkApp::InitInstance(const StartOptions& options)
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(settings::kOrganization));
+    QCoreApplication::setApplicationName(QString::fromLatin1(settings::kApplication));
+    m_recentFiles.Load();
+
+    m_document = std::make_unique<CKeelmarkDoc>();
+    m_frame = std::make_unique<CMainFrame>(*this, *m_document);
+    m_document->SetView(m_frame->View());
+
+    if (options.file.isEmpty())
+        OnFileNew();
+    else if (!OpenDocumentFile(options.file))
+        return false;
+
+    m_frame->show();
+    m_frame->repaint();
+
+    m_rangeCheck = settings::kRangeCheck.Read();
+    m_toolTip = settings::kToolTip.Read();
+    m_toolTipGate = new ToolTipGate([this] { return ToolTips(); }, this);
+    qApp->installEventFilter(m_toolTipGate);
+    emit FlagsChanged();
+    return true;
+}
+
+CKeelmarkView* CKeelmarkApp::View() const
+{
+    return m_frame ? m_frame->View() : nullptr;
+}
+
+bool CKeelmarkApp::PrepareForReplacingDocument()
+{
+    // Edits that sit only in the form count as changes: commit them before asking.
+    if (CKeelmarkView* view = View())
+        view->CommitCurrentShip();
+    return m_document->SaveModified();
+}
+
+void CKeelmarkApp::OnFileNew()
+{
+    if (!PrepareForReplacingDocument())
+        return;
+    m_document->OnNewDocument();
+    if (CKeelmarkView* view = View())
+        view->OnInitialUpdate();
+}
+
+void CKeelmarkApp::OnFileOpen()
+{
+    const QString path = Prompts().chooseOpenFile(QStringLiteral("Open"), QString(),
+                                                  CKeelmarkDoc::kFileFilter);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+bool CKeelmarkApp::OpenDocumentFile(const QString& path)
+{
+    if (!PrepareForReplacingDocument())
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    if (!m_document->OnOpenDocument(path)) {
+        if (!QFileInfo::exists(path)) {
+            m_recentFiles.Remove(path);
+            emit RecentFilesChanged();
+        }
+        return false;
+    }
+    m_document->SetPathName(path);
+    m_recentFiles.Add(path);
+    emit RecentFilesChanged();
+    if (CKeelmarkView* view = View())
+        view->OnInitialUpdate();
+    m_lastOpenMs = timer.elapsed();
+    return true;
+}
+
+void CKeelmarkApp::ToggleRangeCheck()
+{
+    m_rangeCheck = m_rangeCheck ? 0 : 1;
+    settings::kRangeCheck.Write(m_rangeCheck);
+    emit FlagsChanged();
+}
+
+void CKeelmarkApp::ToggleToolTips()
+{
+    m_toolTip = m_toolTip ? 0 : 1;
+    settings::kToolTip.Write(m_toolTip);
+    emit FlagsChanged();
+}
+
+} // namespace keelmark::gui

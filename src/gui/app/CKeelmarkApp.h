@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/RecentFileList.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace keelmark::gui {
+
+class CKeelmarkDoc;
+class CKeelmarkView;
+class CMainFrame;
+class ToolTipGate;
+
+/// The application object: starts the program, holds the range check and tool tip
+/// flags, and owns the single document with its frame and view.
+class CKeelmarkApp : public QObject {
+    Q_OBJECT
+public:
+    /// How the command line asked the program to behave.
+    struct StartOptions {
+        QString file;              ///< file to open, empty for a new document
+        bool reportTimings = false; ///< print the start-up timings and quit once shown
+    };
+
+    CKeelmarkApp();
+    ~CKeelmarkApp() override;
+
+    /// The one application object, or nullptr when none exists.
+    static CKeelmarkApp* Instance();
+
+    /// Parses the program's arguments (QCoreApplication::arguments() form).
+    static StartOptions ParseCommandLine(const QStringList& arguments);
+
+    /// Start-up: settings key, recent files, document, frame and view, the command
+    /// line's file or a new document, the window, then the two flags. False when the
+    /// command line's file could not be opened.
+    bool InitInstance(const StartOptions& options);
+
+    /// File New: commit, ask about unsaved changes, empty the document.
+    void OnFileNew();
+    /// File Open: the file dialog, then OpenDocumentFile.
+    void OnFileOpen();
+    /// Opens `path` like File Open after the dialog (also recent files and drops).
+    bool OpenDocumentFile(const QString& path);
+
+    bool RangeCheck() const { return m_rangeCheck != 0; }
+    bool ToolTips() const { return m_toolTip != 0; }
+    /// Inverts the flag and stores it at once.
+    void ToggleRangeCheck();
+    void ToggleToolTips();
+
+    CKeelmarkDoc* Document() const { return m_document.get(); }
+    CMainFrame* MainFrame() const { return m_frame.get(); }
+    CKeelmarkView* View() const;
+    RecentFileList& RecentFiles() { return m_recentFiles; }
+
+    /// Milliseconds of the last successful open, from opening the file to the view
+    /// being prepared.
+    qint64 LastOpenMilliseconds() const { return m_lastOpenMs; }
+
+signals:
+    void RecentFilesChanged();
+    void FlagsChanged();
+
+private:
+    bool PrepareForReplacingDocument();
+
+    std::unique_ptr<CKeelmarkDoc> m_document;
+    std::unique_ptr<CMainFrame> m_frame;
+    ToolTipGate* m_toolTipGate = nullptr;
+    RecentFileList m_recentFiles;
+    int m_rangeCheck = 1;
+    int m_toolTip = 1;
+    qint64 m_lastOpenMs = 0;
+};
+
+} // namespace keelmark::gui

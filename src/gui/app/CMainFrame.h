@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace keelmark::gui {
+
+class CKeelmarkApp;
+class CKeelmarkDoc;
+class CKeelmarkView;
+class KeyStateIndicators;
+
+/// The main frame: a fixed 753 × 635 window with the menu, the flat toolbar, the status
+/// bar and the form view. It remembers its position, routes the clipboard commands to
+/// the focused control, opens dropped files and commits the shown ship before closing.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 753;
+    static constexpr int kHeight = 635;
+
+    /// Command ids of the menu, toolbar and accelerators.
+    enum Command {
+        kFileNew = 57600,
+        kFileOpen = 57601,
+        kFileSave = 57603,
+        kFileSaveAs = 57604,
+        kFileMruFirst = 57616,
+        kAppExit = 57665,
+        kExport = 32773,
+        kImport = 32774,
+        kEditUndo = 57643,
+        kEditCut = 57635,
+        kEditCopy = 57634,
+        kEditPaste = 57637,
+        kViewToolbar = 59392,
+        kViewStatusBar = 59393,
+        kEnableToolTips = 32771,
+        kEnableRangeCheck = 32772,
+        kAppAbout = 57664,
+        kNextPane = 57680,
+        kPrevPane = 57681,
+        kHelp = 57670,
+        kContextHelp = 57669,
+    };
+
+    CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document);
+
+    CKeelmarkView* View() const { return m_view; }
+    /// The action of command `id`, or nullptr.
+    QAction* Action(int id) const;
+    QToolBar* ToolBar() const { return m_toolBar; }
+    /// The CAPS, NUM and OVR indicators of the status bar.
+    QLabel* Indicator(const QString& text) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void PlaceWindow();
+    void CreateActions();
+    void CreateFileActions();
+    void CreateEditActions();
+    void CreateViewAndSettingsActions();
+    void CreateUnavailableActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateView();
+    QAction* AddCommand(int id, const QString& text, const QString& prompt);
+    void RouteToFocus(const char* method);
+    void UpdateSaveCommands();
+    void UpdateFlagChecks();
+    void UpdateRecentFileMenu();
+    void UpdateTitle();
+    void ShowAbout();
+
+    CKeelmarkApp& m_app;
+    CKeelmarkDoc& m_document;
+    CKeelmarkView* m_view = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    std::array<QAction*, 4> m_recentActions{};
+    KeyStateIndicators* m_indicators = nullptr;
+};
+
+} // namespace keelmark::gui

@@ -1,0 +1,33 @@
+#include "app/CKeelmarkApp.h"
+#include "app/CMainFrame.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication application(argc, argv);
+
+    keelmark::gui::CKeelmarkApp app;
+    const auto options = keelmark::gui::CKeelmarkApp::ParseCommandLine(QApplication::arguments());
+    if (!app.InitInstance(options))
+        return 1;
+
+    if (options.reportTimings) {
+        // Once the first frame has been painted and the event queue is empty, report
+        // how long the start took and quit: the start-up benchmark drives this.
+        QTimer::singleShot(0, &application, [&] {
+            std::printf("startup_ms=%lld open_ms=%lld\n",
+                        static_cast<long long>(sinceStart.elapsed()),
+                        static_cast<long long>(app.LastOpenMilliseconds()));
+            std::fflush(stdout);
+            QApplication::quit();
+        });
+    }
+    return QApplication::exec();
+}

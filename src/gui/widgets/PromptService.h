@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace keelmark::gui {
+
+/// Everything the editor asks or tells the user goes through this service: message
+/// boxes with fixed texts, questions, the exclamation beep and the file dialogs. The
+/// program installs the message-box implementation; tests install a scripted one.
+class PromptService {
+public:
+    /// Answer to the question whether to save the changes of a document.
+    enum class SaveAnswer { Save, Discard, Cancel };
+
+    virtual ~PromptService() = default;
+
+    /// A message box with `text` and an OK button.
+    virtual void inform(const QString& text) = 0;
+    /// A Yes/No question; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+    /// An OK/Cancel question; true for OK.
+    virtual bool askOkCancel(const QString& text) = 0;
+    /// Whether to save the changes of the document named `documentName`.
+    virtual SaveAnswer askSaveChanges(const QString& documentName) = 0;
+    virtual void beep() = 0;
+    /// The open file dialog; an empty text when the user cancels.
+    virtual QString chooseOpenFile(const QString& caption, const QString& folder,
+                                   const QString& filter) = 0;
+    /// The save file dialog, proposing `suggestedPath`; empty when the user cancels.
+    virtual QString chooseSaveFile(const QString& caption, const QString& suggestedPath,
+                                   const QString& filter) = 0;
+
+    /// The installed service (the message-box one until another is installed).
+    static PromptService& Instance();
+    /// Replaces the installed service and returns the previous one.
+    static std::unique_ptr<PromptService> Install(std::unique_ptr<PromptService> service);
+};
+
+/// Shorthand for PromptService::Instance().
+inline PromptService& Prompts() { return PromptService::Instance(); }
+
+} // namespace keelmark::gui

@@ -1,0 +1,369 @@
+// The main frame and the application: settings toggles, window placement, the
+// recent-file list, the command line, the toolbar, the status bar and the form's fit.
+
+#include "EditorHarness.h"
+
+#include "app/CKeelmarkApp.h"
+#include "app/CKeelmarkDoc.h"
+#include "app/CMainFrame.h"
+#include "app/DataFolder.h"
+#include "browser/CKeelmarkView.h"
+#include "widgets/ControlId.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+
+using namespace keelmark::gui;
+using namespace keelmark::gui::test;
+using Kind = ScriptedPromptService::Kind;
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void settingsToggles_data();
+    void settingsToggles();
+    void windowPosition_data();
+    void windowPosition();
+    void closingStoresThePositionUnlessMinimized();
+    void recentFileList();
+    void toolbarAndIndicators();
+    void clipboardCommandsGoToTheFocusedControl();
+    void toolTipFlagGovernsTheForm();
+    void aboutBox();
+    void formFitsTheFrame();
+    void dataFolder();
+};
+
+void MainFrameTest::settingsToggles_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+    QTest::addColumn<bool>("initial");
+
+    for (const auto& [command, key, name] :
+         {std::tuple{int(CMainFrame::kEnableToolTips), "Settings/ToolTip", "tool tips"},
+          std::tuple{int(CMainFrame::kEnableRangeCheck), "Settings/RangeCheck", "range checking"}}) {
+        QTest::addRow("%s, default", name) << command << QString::fromLatin1(key) << QVariant() << true;
+        QTest::addRow("%s, stored 0", name) << command << QString::fromLatin1(key) << QVariant(0) << false;
+        QTest::addRow("%s, unreadable", name) << command << QString::fromLatin1(key) << QVariant(QStringLiteral("on")) << true;
+    }
+}
+
+void MainFrameTest::settingsToggles()
+{
+    QFETCH(int, command);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, initial);
+
+    EditorHarness editor;
+    if (stored.isValid())
+        EditorHarness::SetSetting(key, stored);
+    QVERIFY(editor.Start());
+    auto flag = [&] {
+        return command == CMainFrame::kEnableToolTips ? editor.App().ToolTips()
+                                                      : editor.App().RangeCheck();
+    };
+    QAction* action = editor.Action(command);
+    QVERIFY(action->isCheckable());
+    QCOMPARE(flag(), initial);
+    QCOMPARE(action->isChecked(), initial);
+
+    // Each toggle is written at once; two toggles restore the first value.
+    editor.Trigger(command);
+    QCOMPARE(flag(), !initial);
+    QCOMPARE(action->isChecked(), !initial);
+    QCOMPARE(EditorHarness::Setting(key).toInt(), initial ? 0 : 1);
+    editor.Trigger(command);
+    QCOMPARE(flag(), initial);
+    QCOMPARE(action->isChecked(), initial);
+    QCOMPARE(EditorHarness::Setting(key).toInt(), initial ? 1 : 0);
+}
+
+void MainFrameTest::windowPosition_data()
+{
+    QTest::addColumn<QVariant>("x");
+    QTest::addColumn<QVariant>("y");
+    QTest::addColumn<QPoint>("expected"); // (-1000, -1000): the platform places it
+
+    const QPoint platform(-1000, -1000);
+    QTest::newRow("nothing stored") << QVariant() << QVariant() << platform;
+    QTest::newRow("both negative") << QVariant(-5) << QVariant(-7) << platform;
+    QTest::newRow("only x stored") << QVariant(10) << QVariant() << QPoint(10, -1);
+    QTest::newRow("only y stored") << QVariant() << QVariant(20) << QPoint(-1, 20);
+    QTest::newRow("both stored") << QVariant(30) << QVariant(40) << QPoint(30, 40);
+}
+
+void MainFrameTest::windowPosition()
+{
+    QFETCH(QVariant, x);
+    QFETCH(QVariant, y);
+    QFETCH(QPoint, expected);
+
+    EditorHarness editor;
+    if (x.isValid())
+        EditorHarness::SetSetting(QStringLiteral("WindowPosition/x"), x);
+    if (y.isValid())
+        EditorHarness::SetSetting(QStringLiteral("WindowPosition/y"), y);
+    QVERIFY(editor.Start());
+    CMainFrame& frame = editor.Frame();
+
+    if (expected.x() == -1000)
+        QVERIFY(frame.pos().x() >= 0 && frame.pos().y() >= 0);
+    else
+        QCOMPARE(frame.pos(), expected);
+
+    // Always 753 × 635, never resizable or maximizable.
+    QCOMPARE(frame.size(), QSize(753, 635));
+    QCOMPARE(frame.minimumSize(), frame.maximumSize());
+    QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
+    frame.resize(900, 800);
+    QCOMPARE(frame.size(), QSize(753, 635));
+}
+
+void MainFrameTest::closingStoresThePositionUnlessMinimized()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    editor.Frame().move(123, 77);
+    QVERIFY(editor.Frame().close());
+    QCOMPARE(EditorHarness::Setting(QStringLiteral("WindowPosition/x")).toInt(), 123);
+    QCOMPARE(EditorHarness::Setting(QStringLiteral("WindowPosition/y")).toInt(), 77);
+
+    QVERIFY(editor.Start());
+    QCOMPARE(editor.Frame().pos(), QPoint(123, 77));
+    editor.Frame().move(300, 200);
+    editor.Frame().setWindowState(Qt::WindowMinimized);
+    QVERIFY(editor.Frame().close());
+    QCOMPARE(EditorHarness::Setting(QStringLiteral("WindowPosition/x")).toInt(), 123);
+    QCOMPARE(EditorHarness::Setting(QStringLiteral("WindowPosition/y")).toInt(), 77);
+}
+
+void MainFrameTest::recentFileList()
+{
+    EditorHarness editor;
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i)
+        paths << editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships%1.txt").arg(i));
+    QVERIFY(editor.Start());
+
+    auto entries = [&] {
+        QStringList texts;
+        for (int i = 0; i < 4; ++i) {
+            QAction* action = editor.Action(CMainFrame::kFileMruFirst + i);
+            if (action->isVisible())
+                texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (greyed)"));
+        }
+        return texts;
+    };
+    auto entry = [&](int number, int file) {
+        return QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(paths[file]));
+    };
+    QCOMPARE(entries(), QStringList{QStringLiteral("Recent File (greyed)")});
+
+    for (const QString& path : paths)
+        editor.OpenFile(path);
+    // Copies of one file: switching between them changes nothing and asks nothing.
+    QVERIFY(!editor.Document().IsModified());
+    QCOMPARE(editor.Prompts().History().size(), 5);
+    QCOMPARE(entries(), (QStringList{entry(1, 4), entry(2, 3), entry(3, 2), entry(4, 1)}));
+
+    // Choosing an entry opens it and moves it to the front; the list outlives the program.
+    editor.Trigger(CMainFrame::kFileMruFirst + 2);
+    QCOMPARE(editor.Document().PathName(), paths[2]);
+    editor.Stop();
+    QVERIFY(editor.Start());
+    QCOMPARE(entries(), (QStringList{entry(1, 2), entry(2, 4), entry(3, 3), entry(4, 1)}));
+
+    // An entry whose file is gone is reported and dropped.
+    QVERIFY(QFile::remove(paths[3]));
+    editor.Trigger(CMainFrame::kFileMruFirst + 2);
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
+    QCOMPARE(entries(), (QStringList{entry(1, 2), entry(2, 4), entry(3, 1)}));
+}
+
+void MainFrameTest::toolbarAndIndicators()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    QToolBar* toolBar = editor.Frame().ToolBar();
+    const QList<int> expected{CMainFrame::kFileOpen, CMainFrame::kFileSave, 0,
+                              CMainFrame::kEditCut, CMainFrame::kEditCopy, CMainFrame::kEditPaste};
+    QList<int> shown;
+    for (QAction* action : toolBar->actions()) {
+        shown << (action->isSeparator() ? 0 : action->property("commandId").toInt());
+        if (!action->isSeparator())
+            QVERIFY2(!action->icon().pixmap(16, 15).isNull(), qPrintable(action->text()));
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(toolBar->iconSize(), QSize(16, 15));
+
+    // View > Toolbar and View > Status Bar hide and show the bars.
+    editor.Trigger(CMainFrame::kViewToolbar);
+    QVERIFY(toolBar->isHidden());
+    editor.Trigger(CMainFrame::kViewStatusBar);
+    QVERIFY(editor.Frame().statusBar()->isHidden());
+    editor.Trigger(CMainFrame::kViewToolbar);
+    editor.Trigger(CMainFrame::kViewStatusBar);
+    QVERIFY(!toolBar->isHidden() && !editor.Frame().statusBar()->isHidden());
+
+    // OVR is lit while the Insert toggle is on.
+    QLabel* overwrite = editor.Frame().Indicator(QStringLiteral("OVR"));
+    QVERIFY(overwrite && editor.Frame().Indicator(QStringLiteral("CAPS")) && editor.Frame().Indicator(QStringLiteral("NUM")));
+    QVERIFY(!overwrite->isEnabled());
+    auto* race = findControl<QLineEdit>(&editor.View(), CKeelmarkView::kRaceField);
+    race->setFocus();
+    QTest::keyClick(race, Qt::Key_Insert);
+    QVERIFY(overwrite->isEnabled());
+    QTest::keyClick(race, Qt::Key_Insert);
+    QVERIFY(!overwrite->isEnabled());
+
+    // Status prompts of the Settings and File commands.
+    QCOMPARE(editor.Action(CMainFrame::kEnableToolTips)->statusTip(), QStringLiteral("Enable Tool Tips"));
+    QCOMPARE(editor.Action(CMainFrame::kEnableRangeCheck)->statusTip(), QStringLiteral("Enable Range Checking"));
+    QCOMPARE(editor.Action(CMainFrame::kExport)->statusTip(), QStringLiteral("Export current ship"));
+    QCOMPARE(editor.Action(CMainFrame::kImport)->statusTip(), QStringLiteral("Import a ship from an external file"));
+    QVERIFY(!editor.Action(CMainFrame::kEditUndo)->isEnabled());
+}
+
+void MainFrameTest::clipboardCommandsGoToTheFocusedControl()
+{
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    auto* fullName = findControl<QLineEdit>(&editor.View(), CKeelmarkView::kFullNameField);
+    auto* race = findControl<QLineEdit>(&editor.View(), CKeelmarkView::kRaceField);
+    const QString name = fullName->text();
+    QVERIFY(!name.isEmpty());
+
+    fullName->setFocus();
+    fullName->selectAll();
+    editor.Trigger(CMainFrame::kEditCut);
+    // The command is posted: nothing happens until the event loop runs.
+    QCOMPARE(fullName->text(), name);
+    QTRY_COMPARE(fullName->text(), QString());
+    QCOMPARE(QApplication::clipboard()->text(), name);
+
+    race->setFocus();
+    race->selectAll();
+    editor.Trigger(CMainFrame::kEditPaste);
+    QTRY_COMPARE(race->text(), name);
+}
+
+void MainFrameTest::toolTipFlagGovernsTheForm()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    editor.Frame().activateWindow();
+    auto* federation = findControl<QPushButton>(&editor.View(), 1031);
+    QVERIFY(federation);
+    QCOMPARE(federation->toolTip(), QStringLiteral("Federation"));
+
+    auto askForToolTip = [&](QWidget* widget) -> bool {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            qFatal("The previous tip is still shown");
+        const QPoint at(5, 5);
+        QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+        QApplication::sendEvent(widget, &event);
+        return QToolTip::isVisible() && QToolTip::text() == widget->toolTip();
+    };
+    QVERIFY(askForToolTip(federation));
+    editor.Trigger(CMainFrame::kEnableToolTips);
+    QVERIFY(!askForToolTip(federation));
+
+    // The toolbar's tips are not the form's and stay.
+    QWidget* openButton = editor.Frame().ToolBar()->widgetForAction(editor.Action(CMainFrame::kFileOpen));
+    QVERIFY(askForToolTip(openButton));
+    QToolTip::hideText();
+}
+
+void MainFrameTest::aboutBox()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    QString title;
+    bool hasIcon = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        auto* icon = box->findChild<QLabel*>(QStringLiteral("applicationIcon"));
+        hasIcon = icon && !icon->pixmap().isNull();
+        auto* ok = box->findChild<QPushButton*>();
+        if (ok)
+            ok->click();
+    });
+    editor.Trigger(CMainFrame::kAppAbout);
+    QCOMPARE(title, QStringLiteral("About Keelmark"));
+    QVERIFY(hasIcon);
+}
+
+void MainFrameTest::formFitsTheFrame()
+{
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    CMainFrame& frame = editor.Frame();
+    CKeelmarkView& view = editor.View();
+
+    const QRect form(view.mapTo(&frame, QPoint(0, 0)), view.size());
+    const int top = frame.ToolBar()->geometry().bottom();
+    const int bottom = frame.statusBar()->geometry().top();
+    QVERIFY2(form.top() > top && form.bottom() < bottom && form.right() < frame.width(),
+             qPrintable(QStringLiteral("form %1,%2 %3x%4 between %5 and %6")
+                            .arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height())
+                            .arg(top).arg(bottom)));
+    for (QWidget* child : view.findChildren<QWidget*>()) {
+        if (child->isVisibleTo(&view) && child->parentWidget() == &view)
+            QVERIFY2(view.rect().contains(child->geometry()), qPrintable(child->metaObject()->className()));
+    }
+    // Texts of labels and buttons are not cut off.
+    for (QLabel* label : view.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&view) && !label->wordWrap())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+    }
+    for (QPushButton* button : view.findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(&view))
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 4,
+                     qPrintable(button->text()));
+    }
+}
+
+void MainFrameTest::dataFolder()
+{
+    EditorHarness editor;
+    // Without the setting, an existing folder of the candidates is taken.
+    const QString found = DataFolder::Resolve();
+    QVERIFY(found.endsWith(QLatin1Char('/')));
+    bool candidate = false;
+    for (const QString& folder : DataFolder::Candidates())
+        candidate = candidate || DataFolder::Normalize(QDir::cleanPath(folder)) == found;
+    QVERIFY(candidate || found == QStringLiteral("./dat/"));
+
+    // A stored folder wins, written with either separator.
+    EditorHarness::SetSetting(QStringLiteral("Img/Path"), QStringLiteral(".\\game\\dat"));
+    QCOMPARE(DataFolder::Resolve(), QStringLiteral("./game/dat/"));
+    EditorHarness::SetSetting(QStringLiteral("Img/Path"), QStringLiteral("/opt/game/dat/"));
+    QCOMPARE(DataFolder::Resolve(), QStringLiteral("/opt/game/dat/"));
+}
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

@@ -1,0 +1,84 @@
+#include "ScriptedPromptService.h"
+
+namespace keelmark::gui::test {
+
+template <typename T>
+T ScriptedPromptService::Take(QQueue<T>& queue, T fallback)
+{
+    if (queue.isEmpty()) {
+        ++m_unanswered;
+        return fallback;
+    }
+    return queue.dequeue();
+}
+
+QStringList ScriptedPromptService::Texts(Kind kind) const
+{
+    QStringList texts;
+    for (const Prompt& prompt : m_history) {
+        if (prompt.kind == kind)
+            texts.append(prompt.text);
+    }
+    return texts;
+}
+
+int ScriptedPromptService::Count(Kind kind) const
+{
+    return static_cast<int>(Texts(kind).size());
+}
+
+bool ScriptedPromptService::AllAnswersUsed() const
+{
+    return m_yesNo.isEmpty() && m_okCancel.isEmpty() && m_saveAnswers.isEmpty()
+        && m_openFiles.isEmpty() && m_saveFiles.isEmpty();
+}
+
+void ScriptedPromptService::ClearHistory()
+{
+    m_history.clear();
+    m_unanswered = 0;
+}
+
+void ScriptedPromptService::inform(const QString& text)
+{
+    m_history.append({Kind::Inform, text});
+}
+
+bool ScriptedPromptService::askYesNo(const QString& text)
+{
+    m_history.append({Kind::YesNo, text});
+    return Take(m_yesNo, false);
+}
+
+bool ScriptedPromptService::askOkCancel(const QString& text)
+{
+    m_history.append({Kind::OkCancel, text});
+    return Take(m_okCancel, false);
+}
+
+PromptService::SaveAnswer ScriptedPromptService::askSaveChanges(const QString& documentName)
+{
+    m_history.append({Kind::SaveChanges, documentName});
+    return Take(m_saveAnswers, SaveAnswer::Cancel);
+}
+
+void ScriptedPromptService::beep()
+{
+    m_history.append({Kind::Beep, QString()});
+}
+
+QString ScriptedPromptService::chooseOpenFile(const QString& caption, const QString&,
+                                              const QString& filter)
+{
+    m_history.append({Kind::OpenFile, caption + QLatin1Char('|') + filter});
+    return Take(m_openFiles, QString());
+}
+
+QString ScriptedPromptService::chooseSaveFile(const QString& caption, const QString& suggestedPath,
+                                              const QString& filter)
+{
+    m_history.append({Kind::SaveFile, caption + QLatin1Char('|') + suggestedPath + QLatin1Char('|') + filter});
+    return Take(m_saveFiles, QString());
+}
+
+} // namespace keelmark::gui::test
