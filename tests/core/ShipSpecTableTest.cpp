@@ -92,6 +92,13 @@ std::vector<ReadCase> ReadCases()
                          },
                          title + "\n" + FullRow(version, "\n")});
     }
+    cases.push_back({"LF ship row whose last column ends in CR keeps its trailing tab",
+                     kTitles.at(5) + "\n" + FullRow(5, "\r\t\n"), 5, 1,
+                     [](const ShipSpecTable& table) {
+                         EXPECT_EQ(table.Records()[0].Column(161), "c161\r");
+                         EXPECT_EQ(table.Records()[0].Column(162), "");
+                     },
+                     ""});
     cases.push_back({"fighter row ending in CR LF is written with a bare LF",
                      kTitles.at(6) + "\r\n" + FullRow(6, "\r\n"), 6, 1,
                      [](const ShipSpecTable& table) {
@@ -107,6 +114,15 @@ std::vector<ReadCase> ReadCases()
                      [](const ShipSpecTable& table) {
                          EXPECT_EQ(table.Records()[0].Column(36), "c36");
                          EXPECT_EQ(table.Records()[0].Column(162), "note\tmore\r");
+                     },
+                     ""});
+    cases.push_back({"a CR inside the last fighter column before its tab stays in the column",
+                     kTitles.at(6) + "\r\n" + FullRow(6, "").substr(0, FullRow(6, "").size() - 3)
+                         + "Fighter\rn\t\n",
+                     6, 1,
+                     [](const ShipSpecTable& table) {
+                         EXPECT_EQ(table.Records()[0].Column(36), "Fighter\rn");
+                         EXPECT_EQ(table.Records()[0].Column(162), "");
                      },
                      ""});
     cases.push_back({"empty fighter row is all empty",

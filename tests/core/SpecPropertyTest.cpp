@@ -53,20 +53,15 @@ ShipSpecTable RandomTable(Random& random, int version)
     table.SetFormatVersion(version);
     table.SetHeader(random.Text(30, true, true) + "\r\n" + kTitles[version] + "\r");
     const bool fighter = version == 6;
-    const int lastColumn = fighter ? 36 : (version >= 3 ? 161 : 160);
+    const int lastColumn = fighter ? 36 : 161;
     std::vector<ShipRecord> records(static_cast<std::size_t>(random.Below(8)));
     for (ShipRecord& record : records) {
         const std::string remainder = random.Chance(40) ? random.Text(12, true, true) : "";
         for (int column = 0; column <= lastColumn; ++column) {
             if (!fighter && !table.IsColumnInFile(column))
                 continue;
-            // With an empty remainder a row ends in its last column, and a CR there reads
-            // as the row's line end: such a column never comes from a read.
-            const bool endsRow = column == lastColumn && remainder.empty();
-            std::string text = random.Text(6, false, !(endsRow && fighter));
-            if (endsRow && !text.empty() && text.back() == '\r')
-                text.pop_back();
-            record.SetColumn(column, text);
+            // A CR that ends a column is the case where a line end could be misread.
+            record.SetColumn(column, random.Text(6, false, true) + (random.Chance(10) ? "\r" : ""));
         }
         record.SetColumn(kRemainderColumn, remainder);
     }

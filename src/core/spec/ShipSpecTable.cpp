@@ -366,7 +366,7 @@ void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
 }
 
 char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, int count,
-                              char* out)
+                              bool fighter, char* out)
 {
     const char* text = record.m_text.data();
     for (int i = 0; i < count; ++i) {
@@ -381,7 +381,13 @@ char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, in
     }
     --out;  // no tab after the last stored column
     const std::string_view remainder = record.Column(kRemainderColumn);
-    if (!remainder.empty()) {
+    // Without a remainder the row ends in its last column, where a reader takes a CR for
+    // the line end (a fighter row: any CR; a ship row: a final one). Such a column keeps
+    // its tab, so the row reads back as it was.
+    const std::string_view last = record.Column(columns[count - 1]);
+    const bool crEndsRow = fighter ? last.find('\r') != std::string_view::npos
+                                   : !last.empty() && last.back() == '\r';
+    if (!remainder.empty() || crEndsRow) {
         *out++ = '\t';
         std::memcpy(out, remainder.data(), remainder.size());
         out += remainder.size();
@@ -410,7 +416,7 @@ void ShipSpecTable::WriteTable(OutputBuffer& buffer) const
             out += record.m_text.size();
             *out++ = '\n';
         } else {
-            out = WriteRow(record, columns, count, out);
+            out = WriteRow(record, columns, count, IsFighterFile(), out);
         }
         buffer.Commit(out);
     }

@@ -90,7 +90,8 @@ public:
     }
 
 private:
-    static char* WriteRow(const ShipRecord& record, const short* columns, int count, char* out);
+    static char* WriteRow(const ShipRecord& record, const short* columns, int count, bool fighter,
+                          char* out);
     void WriteTable(OutputBuffer& buffer) const;
     void SplitShipRow(std::string_view row, ShipRecord& record) const;
     /// Finds the column ends of a ship row; true when writing reproduces the row.
