@@ -39,7 +39,7 @@ QImage Render(const QSize& size, double ratio, const Painter& paint)
 }
 
 struct Sheet {
-    QImage image{2200, 2000, QImage::Format_ARGB32_Premultiplied};
+    QImage image{2200, 3200, QImage::Format_ARGB32_Premultiplied};
     QPainter painter;
     QPoint cursor{10, 10};
     int rowHeight = 0;

@@ -255,8 +255,8 @@ void Sunrise(QPainter& p)
     Dice dice(937);
     Space(p, QColor(0x08, 0x06, 0x18), QColor(0x18, 0x0a, 0x10));
     Stars(p, dice, 180);
-    const QPointF sun(206, 214);
-    Sun(p, sun, 16, QColor(0xff, 0xc8, 0x70));
+    const QPointF sun(206, 196);
+    Sun(p, sun, 18, QColor(0xff, 0xc8, 0x70));
     // The planet's limb: a huge dark disc whose rim the sun lights.
     const QPointF world(167, 700);
     const double radius = 500;
@@ -277,11 +277,14 @@ void Sunrise(QPainter& p)
     // Lens flare along the line from the sun through the centre.
     const QPointF centre(kWidth / 2, kHeight / 2);
     p.setPen(Qt::NoPen);
-    for (double t : {0.6, 1.2, 1.7}) {
+    for (double t : {0.7, 1.3, 1.8}) {
         const QPointF at = sun + (centre - sun) * t * 1.4;
-        p.setBrush(QColor(0xff, 0xd0, 0x90, 40));
-        p.drawEllipse(at, 10 + t * 6, 10 + t * 6);
+        p.setBrush(QColor(0xa0, 0xd0, 0xff, 22));
+        p.setPen(QPen(QColor(0xc0, 0xe0, 0xff, 45), 0.8));
+        p.drawEllipse(at, 6 + t * 5, 6 + t * 5);
     }
+    p.setPen(Qt::NoPen);
+    Sun(p, sun, 5, QColor(0xff, 0xe8, 0xc0));
     Trail(p, QPointF(20, 150), QPointF(90, 110), QColor(0x80, 0xc8, 0xff), 3.0);
     Ship(p, HullStyle::Dart, QColor(0xe8, 0xec, 0xf4), QPointF(118, 92), 70, 60);
 }

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace keelmark::art {
@@ -53,29 +54,42 @@ void PaintBackdrop(QPainter& p, const QSizeF& size, quint32 seed)
     }
 }
 
-// Hard-point places: points well inside the hull, front to back, of which 25 are spread
-// evenly over the whole length.
+// Hard-point places: 25 points well inside the hull, spread as far apart as they can
+// be (each next one the point farthest from those taken), numbered front to back.
 std::vector<QPointF> HardpointPlaces(HullStyle style)
 {
     const QPainterPath hull = HullOutline(style);
-    for (double step = 8.0; step >= 3.0; step -= 1.0) {
-        std::vector<QPointF> inside;
-        for (double y = -48; y <= 48; y += step)
-            for (double x = -48; x <= 48; x += step) {
-                const QPointF at(x, y);
-                const double r = 3.0;
-                if (hull.contains(at) && hull.contains(at + QPointF(r, 0)) && hull.contains(at - QPointF(r, 0))
-                    && hull.contains(at + QPointF(0, r)) && hull.contains(at - QPointF(0, r)))
-                    inside.push_back(at);
-            }
-        if (inside.size() < kSlotCount)
-            continue;
-        std::vector<QPointF> places;
-        for (int i = 0; i < kSlotCount; ++i)
-            places.push_back(inside[static_cast<std::size_t>(i) * inside.size() / kSlotCount]);
-        return places;
+    std::vector<QPointF> inside;
+    const double step = 1.0;
+    const double clearance = 3.0;
+    for (double y = -48; y <= 48; y += step)
+        for (double x = -48; x <= 48; x += step) {
+            const QPointF at(x, y);
+            if (hull.contains(at) && hull.contains(at + QPointF(clearance, 0))
+                && hull.contains(at - QPointF(clearance, 0)) && hull.contains(at + QPointF(0, clearance))
+                && hull.contains(at - QPointF(0, clearance)))
+                inside.push_back(at);
+        }
+    if (inside.empty())
+        return std::vector<QPointF>(kSlotCount, QPointF(0, 0));
+    std::vector<QPointF> places{inside.front()};
+    std::vector<double> nearest(inside.size(), 1e9);
+    while (places.size() < kSlotCount) {
+        std::size_t best = 0;
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            const QPointF d = inside[i] - places.back();
+            nearest[i] = std::min(nearest[i], d.x() * d.x() + d.y() * d.y());
+            if (nearest[i] > nearest[best])
+                best = i;
+        }
+        places.push_back(inside[best]);
     }
-    return std::vector<QPointF>(kSlotCount, QPointF(0, 0));
+    std::sort(places.begin(), places.end(), [](const QPointF& a, const QPointF& b) {
+        const int rowA = static_cast<int>(std::floor(a.y() / 6.0));
+        const int rowB = static_cast<int>(std::floor(b.y() / 6.0));
+        return rowA != rowB ? rowA < rowB : a.x() < b.x();
+    });
+    return places;
 }
 
 QColor SlotColour(int slot, int code)
@@ -96,7 +110,7 @@ void PaintHardpoints(QPainter& p, HullStyle style, const std::optional<Hardpoint
         if (code != 1 && code != 2)
             continue;
         const QPointF at = places[static_cast<std::size_t>(slot)] * scale;
-        const double radius = 5.2;
+        const double radius = 4.8;
         p.setPen(QPen(QColor(0x10, 0x10, 0x18), 1.0));
         p.setBrush(SlotColour(slot, code));
         p.drawEllipse(at, radius, radius);

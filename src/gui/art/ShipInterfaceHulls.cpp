@@ -221,7 +221,7 @@ HullStyle HullStyleForInterface(std::string_view interfaceName)
     if (startsWith("mir"))
         return HullStyle::Arrowhead;
     if (startsWith("ori"))
-        return HullStyle::Raider;
+        return endsWith("lr") ? HullStyle::LightRaider : HullStyle::Raider;
     if (startsWith("neu"))
         return HullStyle::Station;
     if (startsWith("mon"))
@@ -261,6 +261,7 @@ QPainterPath HullOutline(HullStyle style)
     case HullStyle::Dart: return DartOutline();
     case HullStyle::Arrowhead: return ArrowheadOutline();
     case HullStyle::Raider: return RaiderOutline(30);
+    case HullStyle::LightRaider: return RaiderOutline(18).united(Polygon({{0, -46}, {14, -20}, {8, -10}, {-8, -10}, {-14, -20}}));
     case HullStyle::Station: return StationOutline();
     case HullStyle::Monster: return MonsterOutline();
     case HullStyle::Fighter: return FighterOutline();

@@ -22,6 +22,7 @@ enum class HullStyle {
     Dart,      // a long dart with side pods
     Arrowhead, // an arrowhead with a heavy engine block
     Raider,    // a slim hull with engines on outriggers
+    LightRaider, // a shorter raider with its engines close in
     Station,   // a six-sided base
     Monster,   // an irregular living thing
     Fighter,   // a small single-seat craft
