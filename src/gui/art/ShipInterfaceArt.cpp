@@ -18,6 +18,7 @@ namespace {
 constexpr double kMargin = 10.0;
 constexpr int kSlotCount = 25;
 constexpr int kHeavySlots = 10;
+constexpr int kFighterSlots = 5;
 
 const QColor kHeavyColour(255, 199, 255);
 const QColor kWeaponColour(255, 255, 170);
@@ -54,9 +55,9 @@ void PaintBackdrop(QPainter& p, const QSizeF& size, quint32 seed)
     }
 }
 
-// Hard-point places: 25 points well inside the hull, spread as far apart as they can
+// Hard-point places: `count` points well inside the hull, spread as far apart as they can
 // be (each next one the point farthest from those taken), numbered front to back.
-std::vector<QPointF> HardpointPlaces(HullStyle style)
+std::vector<QPointF> HardpointPlaces(HullStyle style, std::size_t count)
 {
     const QPainterPath hull = HullOutline(style);
     std::vector<QPointF> inside;
@@ -71,10 +72,10 @@ std::vector<QPointF> HardpointPlaces(HullStyle style)
                 inside.push_back(at);
         }
     if (inside.empty())
-        return std::vector<QPointF>(kSlotCount, QPointF(0, 0));
+        return std::vector<QPointF>(count, QPointF(0, 0));
     std::vector<QPointF> places{inside.front()};
     std::vector<double> nearest(inside.size(), 1e9);
-    while (places.size() < kSlotCount) {
+    while (places.size() < count) {
         std::size_t best = 0;
         for (std::size_t i = 0; i < inside.size(); ++i) {
             const QPointF d = inside[i] - places.back();
@@ -101,13 +102,14 @@ QColor SlotColour(int slot, int code)
 
 void PaintHardpoints(QPainter& p, HullStyle style, const std::optional<HardpointCodes>& codes, double scale)
 {
-    const std::vector<QPointF> places = HardpointPlaces(style);
+    const std::vector<QPointF> places =
+        HardpointPlaces(style, style == HullStyle::Fighter ? kFighterSlots : kSlotCount);
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setBold(true);
     font.setPixelSize(6);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const int code = codes ? (*codes)[static_cast<std::size_t>(slot)] : 1;
-        if (code != 1 && code != 2)
+        if ((code != 1 && code != 2) || static_cast<std::size_t>(slot) >= places.size())
             continue;
         const QPointF at = places[static_cast<std::size_t>(slot)] * scale;
         const double radius = 4.8;
@@ -159,8 +161,15 @@ QImage RenderShipInterface(std::string_view interfaceName, ShipInterfaceView vie
     p.scale(scale, scale);
     PaintHull(p, style, HullColourForInterface(interfaceName));
     p.restore();
-    if (view == ShipInterfaceView::Alternate)
-        PaintHardpoints(p, style, codes, scale);
+    if (view == ShipInterfaceView::Alternate) {
+        // A fighter carries five weapon slots, not a ship's 25.
+        std::optional<HardpointCodes> marked = codes;
+        if (!marked && style == HullStyle::Fighter) {
+            marked = HardpointCodes{};
+            std::fill_n(marked->begin(), kFighterSlots, 1);
+        }
+        PaintHardpoints(p, style, marked, scale);
+    }
     p.restore();
     PaintCaption(p, size, QString::fromLatin1(interfaceName.data(), static_cast<qsizetype>(interfaceName.size())));
     return image;

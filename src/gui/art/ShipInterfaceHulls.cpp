@@ -231,7 +231,10 @@ HullStyle HullStyleForInterface(std::string_view interfaceName)
 
 QColor HullColourForInterface(std::string_view interfaceName)
 {
-    const std::string name = Lower(interfaceName);
+    // A fighter interface ("FtrKln") takes the colour of its race.
+    std::string name = Lower(interfaceName);
+    if (name.rfind("ftr", 0) == 0)
+        name.erase(0, 3);
     const auto startsWith = [&](std::string_view prefix) { return name.rfind(prefix, 0) == 0; };
     if (startsWith("fed")) return QColor(0xc8, 0xd0, 0xdc);
     if (startsWith("kln") || startsWith("kli")) return QColor(0x7a, 0x8a, 0x70);
