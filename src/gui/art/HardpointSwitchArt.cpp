@@ -15,19 +15,24 @@ namespace {
 const std::array<QColor, 3> kHardpointColors{QColor(255, 199, 255), QColor(255, 255, 170),
                                               QColor(142, 255, 255)};
 
-QPainterPath ShipOutline(const QRectF& box)
+/// A warship seen from above, facing right, filling `box`.
+QPainterPath Hull(const QRectF& box)
 {
-    // A top view facing right: saucer forward, engineering hull aft, two nacelles.
-    QPainterPath ship;
-    const QPointF c = box.center();
-    const double w = box.width();
-    const double h = box.height();
-    ship.addEllipse(QPointF(c.x() + w * 0.18, c.y()), w * 0.2, h * 0.26);
-    ship.addRoundedRect(QRectF(c.x() - w * 0.3, c.y() - h * 0.08, w * 0.42, h * 0.16), 2, 2);
-    ship.addRoundedRect(QRectF(c.x() - w * 0.42, c.y() - h * 0.36, w * 0.36, h * 0.1), 2, 2);
-    ship.addRoundedRect(QRectF(c.x() - w * 0.42, c.y() + h * 0.26, w * 0.36, h * 0.1), 2, 2);
-    ship.setFillRule(Qt::WindingFill);
-    return ship.simplified();
+    auto at = [&box](double x, double y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
+    QPainterPath hull;
+    hull.moveTo(at(1.0, 0.5));
+    hull.lineTo(at(0.62, 0.3));
+    hull.lineTo(at(0.18, 0.08));
+    hull.lineTo(at(0.0, 0.12));
+    hull.lineTo(at(0.1, 0.4));
+    hull.lineTo(at(0.1, 0.6));
+    hull.lineTo(at(0.0, 0.88));
+    hull.lineTo(at(0.18, 0.92));
+    hull.lineTo(at(0.62, 0.7));
+    hull.closeSubpath();
+    return hull;
 }
 
 } // namespace
@@ -39,37 +44,34 @@ void PaintHardpointSwitchPicture(QPainter& painter, const QRectF& rect, bool sho
     painter.setRenderHint(QPainter::Antialiasing);
     PaintButtonFace(painter, rect, face);
 
-    const QRectF box = rect.adjusted(6, 8, -6, -8);
-    const QPainterPath ship = ShipOutline(box);
-    // Struts from the nacelles to the hull.
-    const QPointF c = box.center();
-    const double w = box.width();
-    const double h = box.height();
-    painter.setPen(QPen(colors.ink, 1.5));
-    painter.drawLine(QPointF(c.x() - w * 0.2, c.y() - h * 0.27), QPointF(c.x() - w * 0.1, c.y() - h * 0.06));
-    painter.drawLine(QPointF(c.x() - w * 0.2, c.y() + h * 0.27), QPointF(c.x() - w * 0.1, c.y() + h * 0.06));
-    painter.setPen(QPen(colors.ink, 1.2));
-    painter.setBrush(show ? colors.subdued : colors.faceBottom);
-    painter.drawPath(ship);
+    const QRectF box = rect.adjusted(6, 7, -5, -7);
+    painter.setPen(QPen(colors.ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(face == Face::Down ? colors.subdued : colors.faceBottom.darker(112));
+    painter.drawPath(Hull(box));
 
-    if (show) {
-        const std::array<QPointF, 5> points{
-            QPointF(c.x() + w * 0.3, c.y()), QPointF(c.x() + w * 0.12, c.y() - h * 0.15),
-            QPointF(c.x() + w * 0.12, c.y() + h * 0.15), QPointF(c.x() - w * 0.22, c.y() - h * 0.31),
-            QPointF(c.x() - w * 0.22, c.y() + h * 0.31)};
-        const std::array<int, 5> colorOf{0, 1, 1, 2, 2};
-        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 0.8));
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            painter.setBrush(kHardpointColors[colorOf[i]]);
-            painter.drawEllipse(points[i], 3.4, 3.4);
+    auto at = [&box](double x, double y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
+    struct Mount {
+        QPointF centre;
+        int color;
+    };
+    const std::array<Mount, 5> mounts{{{at(0.78, 0.5), 0},
+                                       {at(0.5, 0.34), 1},
+                                       {at(0.5, 0.66), 1},
+                                       {at(0.2, 0.2), 2},
+                                       {at(0.2, 0.8), 2}}};
+    const double radius = 3.6;
+    for (const Mount& mount : mounts) {
+        if (show) {
+            painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 0.9));
+            painter.setBrush(kHardpointColors[static_cast<std::size_t>(mount.color)]);
+        } else {
+            // The places stay visible, empty.
+            painter.setPen(QPen(colors.ink, 0.9, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
         }
-    } else {
-        // The places of the hard points, empty.
-        painter.setPen(QPen(colors.ink, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QPointF(c.x() + w * 0.3, c.y()), 3.4, 3.4);
-        painter.drawEllipse(QPointF(c.x() + w * 0.12, c.y() - h * 0.15), 3.4, 3.4);
-        painter.drawEllipse(QPointF(c.x() + w * 0.12, c.y() + h * 0.15), 3.4, 3.4);
+        painter.drawEllipse(mount.centre, radius, radius);
     }
     painter.restore();
 }
