@@ -167,7 +167,7 @@ PictureLibrary::Lookup PictureLibrary::Find(QStringView name) const
     const QString upper = name.toString().toUpper();
     if (IsDigits(upper)) {
         const int id = upper.size() <= 6 ? upper.toInt() : 0;
-        if (DecorativeIds().contains(id))
+        if (DecorativeIds().contains(id) && QString::number(id) == upper)
             lookup.resourceId = id;
         return lookup;
     }
