@@ -13,6 +13,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     Action chosen;
     AddSpecCommands(app, chosen);
     AddRuleCommands(app, chosen);
+    AddArchiveCommands(app, chosen);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

@@ -25,6 +25,10 @@ void AddSpecCommands(CLI::App& app, Action& chosen);
 /// Adds the ship rule subcommands: bpv, stats, check.
 void AddRuleCommands(CLI::App& app, Action& chosen);
 
+/// Adds the exchange file and picture archive subcommands: export, import, se-pack,
+/// se-unpack.
+void AddArchiveCommands(CLI::App& app, Action& chosen);
+
 /// A failure that ends the command with exit code 1 and a one-line message.
 struct CommandFailure {
     std::string message;

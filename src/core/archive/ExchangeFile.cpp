@@ -1,0 +1,181 @@
+#include "archive/ExchangeFile.h"
+
+#include <algorithm>
+
+#include "archive/CChunkPacket.h"
+#include "archive/CCompressedBlock.h"
+#include "rules/Comments.h"
+#include "rules/ShipStatistics.h"
+
+namespace keelmark {
+
+namespace {
+
+std::vector<int> ColumnRange(int first, int last)
+{
+    std::vector<int> columns;
+    for (int column = first; column <= last; ++column)
+        columns.push_back(column);
+    return columns;
+}
+
+/// The early forms left out the columns that only later ship files store.
+std::vector<int> EarlyShipColumns()
+{
+    constexpr int kLeftOut[] = {3, 107, 120, 122, 124, 126, 128};
+    std::vector<int> columns = ColumnRange(0, kRemainderColumn);
+    std::erase_if(columns, [&](int column) {
+        return std::find(std::begin(kLeftOut), std::end(kLeftOut), column) != std::end(kLeftOut);
+    });
+    return columns;
+}
+
+std::vector<int> FighterColumns()
+{
+    std::vector<int> columns = ColumnRange(0, 36);
+    columns.push_back(kRemainderColumn);
+    return columns;
+}
+
+std::string ExpandLineBreaks(std::string_view comments)
+{
+    std::string expanded;
+    expanded.reserve(comments.size());
+    for (const char c : comments) {
+        if (c == '~')
+            expanded += "\r\n";
+        else
+            expanded += c;
+    }
+    return expanded;
+}
+
+/// Whether the row could be written to a spec file and read back as the same row.
+bool FitsInSpecFile(const ShipRecord& record, ExchangeKind kind)
+{
+    if (record.Column(0).empty() || record.Column(ExchangeClassColumn(kind)).empty())
+        return false;
+    for (int column = 0; column < kColumnCount; ++column) {
+        const std::string_view text = record.Column(column);
+        // A line feed would split the row and a zero byte would end the file's text;
+        // a tab before the remainder would shift every later column.
+        if (text.find_first_of(std::string_view("\n\0", 2)) != std::string_view::npos)
+            return false;
+        if (column != kRemainderColumn && text.find('\t') != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+Result Invalid()
+{
+    return Result::Failure(std::string(kInvalidFileTypeText));
+}
+
+} // namespace
+
+const std::vector<int>& ExchangeColumns(ExchangeKind kind)
+{
+    static const std::vector<int> early = EarlyShipColumns();
+    static const std::vector<int> full = ColumnRange(0, kRemainderColumn);
+    static const std::vector<int> fighter = FighterColumns();
+    switch (kind) {
+    case ExchangeKind::Ship10:
+    case ExchangeKind::Ship11:
+        return early;
+    case ExchangeKind::Ship12:
+        return full;
+    case ExchangeKind::Fighter12:
+        break;
+    }
+    return fighter;
+}
+
+Result ComposeExchangeFile(const ShipRecord& record, bool fighter, std::string_view comments,
+                           std::string_view statistics, std::string& bytes)
+{
+    const ExchangeKind kind = fighter ? ExchangeKind::Fighter12 : ExchangeKind::Ship12;
+    CChunkPacket packet;
+    for (const int column : ExchangeColumns(kind)) {
+        if (const int code = packet.Append(record.Column(column)); code != CChunkPacket::kNoError)
+            return Result::Failure(std::string(CChunkPacket::CodeText(code)));
+    }
+    std::string flat;
+    packet.Flatten(flat);
+    CCompressedBlock block;
+    const int code = block.Compress(std::string_view(flat).substr(0, packet.Total()),
+                                    kExchangeLevelSelector);
+    if (code != CCompressedBlock::kNoError)
+        return Result::Failure(std::string(CCompressedBlock::CodeText(code)));
+
+    const std::string_view header = kExchangeHeaders[static_cast<int>(kind)];
+    bytes.clear();
+    bytes.reserve(header.size() + comments.size() + statistics.size() + 64
+                  + block.Serialized().size());
+    bytes += header;
+    bytes += kExchangeCommentsLabel;
+    bytes += comments;
+    bytes += kExchangeStatisticsLabel;
+    bytes += statistics;
+    bytes += kExchangeDataLabel;
+    bytes += block.Serialized();
+    return Result::Success();
+}
+
+Result ExportShip(const ShipRecord& record, bool fighter, std::string& bytes)
+{
+    if (fighter)
+        return ComposeExchangeFile(record, true, {}, {}, bytes);
+    return ComposeExchangeFile(record, false, LoadComments(record.Column(kRemainderColumn)),
+                               ComposeStatisticsText(record), bytes);
+}
+
+Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content)
+{
+    const std::size_t label = bytes.find(kExchangeDataLabel);
+    if (label == std::string_view::npos)
+        return Invalid();
+    const std::string_view head = bytes.substr(0, label);
+    const std::string_view data = bytes.substr(label + kExchangeDataLabel.size());
+
+    int kindCode = 0;
+    while (kindCode < static_cast<int>(std::size(kExchangeHeaders))
+           && head.find(kExchangeHeaders[kindCode]) == std::string_view::npos)
+        ++kindCode;
+    if (kindCode == static_cast<int>(std::size(kExchangeHeaders)))
+        return Invalid();
+    const ExchangeKind kind = static_cast<ExchangeKind>(kindCode);
+
+    const std::size_t commentsLabel = head.find(kExchangeCommentsLabel);
+    if (commentsLabel == std::string_view::npos)
+        return Invalid();
+    const std::size_t statisticsLabel = head.find(kExchangeStatisticsLabel);
+    if (statisticsLabel == std::string_view::npos)
+        return Invalid();
+    const std::size_t commentsStart = commentsLabel + kExchangeCommentsLabel.size();
+    // A statistics label in front of the comments label leaves no comments.
+    const std::string_view comments = statisticsLabel > commentsStart
+        ? head.substr(commentsStart, statisticsLabel - commentsStart)
+        : std::string_view();
+
+    // The payload counts whatever the result code: a stream without its trailer has
+    // still produced every byte.
+    CCompressedBlock block;
+    block.Decompress(data, kind != ExchangeKind::Ship10);
+    CChunkPacket packet;
+    if (block.Buffer().empty() || packet.ParseFlat(block) != CChunkPacket::kNoError)
+        return Invalid();
+
+    ShipRecord record;
+    for (const int column : ExchangeColumns(kind))
+        record.SetColumn(column, packet.NextChunk());
+    if (!FitsInSpecFile(record, kind))
+        return Invalid();
+
+    content.kind = kind;
+    content.comments = ExpandLineBreaks(comments);
+    content.record = std::move(record);
+    return Result::Success();
+}
+
+} // namespace keelmark

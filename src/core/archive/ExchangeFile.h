@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "spec/ShipRecord.h"
+#include "util/Result.h"
+
+namespace keelmark {
+
+/// The four forms of a single-ship exchange file; the value is the file's kind code.
+enum class ExchangeKind {
+    Ship10 = 0,     ///< ship, 156 columns, data block uncompressed
+    Ship11 = 1,     ///< ship, 156 columns
+    Ship12 = 2,     ///< ship, all 163 columns
+    Fighter12 = 3,  ///< fighter, columns 0 to 36 and 162
+};
+
+/// Header line of each kind, indexed by kind code; searched in this order on reading.
+inline constexpr std::string_view kExchangeHeaders[] = {
+    "Keelmark Spec File Export Version 1.0\r\n",
+    "Keelmark Spec File Export Version 1.1\r\n",
+    "Keelmark Spec File Export Version 1.2\r\n",
+    "Keelmark Fighter Spec File Export Version 1.2\r\n",
+};
+inline constexpr std::string_view kExchangeCommentsLabel = "\r\nUser Comments:\r\n";
+inline constexpr std::string_view kExchangeStatisticsLabel = "\r\n\r\nShip Statistics:\r\n";
+inline constexpr std::string_view kExchangeDataLabel = "\r\n\r\nShip Data:\r\n";
+
+inline constexpr std::string_view kInvalidFileTypeText = "Invalid file type";
+
+/// The level selector exports compress with: zlib's default level.
+inline constexpr int kExchangeLevelSelector = 3;
+
+/// The columns a kind's data block carries, in order.
+const std::vector<int>& ExchangeColumns(ExchangeKind kind);
+
+/// The class column of a kind's record: 1 for a fighter, 2 for a ship.
+inline int ExchangeClassColumn(ExchangeKind kind)
+{
+    return kind == ExchangeKind::Fighter12 ? 1 : 2;
+}
+
+/// What an exchange file holds.
+struct ExchangeContent {
+    ExchangeKind kind = ExchangeKind::Ship12;
+    /// The comments of the file's head, every "~" turned into CR LF.
+    std::string comments;
+    /// The carried columns; the others are empty.
+    ShipRecord record;
+
+    std::string_view Race() const { return record.Column(0); }
+    std::string_view ClassName() const { return record.Column(ExchangeClassColumn(kind)); }
+};
+
+/// The bytes of a 1.2 exchange file: header line, comments, statistics and the row as a
+/// compressed packet (fighter: columns 0 to 36 and 162; ship: all 163 columns).
+/// Fails only when the row cannot be compressed.
+Result ComposeExchangeFile(const ShipRecord& record, bool fighter, std::string_view comments,
+                           std::string_view statistics, std::string& bytes);
+
+/// ComposeExchangeFile with the texts the editor's Comment page shows: for a ship, the
+/// record's comments and its statistics text; for a fighter, both empty.
+Result ExportShip(const ShipRecord& record, bool fighter, std::string& bytes);
+
+/// Reads an exchange file of any of the four kinds. Failure texts: kInvalidFileTypeText
+/// for a file without the data label, without a known header line, without the comments
+/// or statistics label, whose data block cannot be read whole (a declared length the
+/// data cannot produce, a chunk running past the payload), or whose row could not stand
+/// in a spec file (no race or class, a line feed or zero byte in a column, a tab in a
+/// column before the remainder).
+///
+/// A zlib stream that lacks its Adler-32 trailer is read completely.
+Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content);
+
+} // namespace keelmark

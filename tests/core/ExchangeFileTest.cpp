@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "archive/CChunkPacket.h"
+#include "archive/CCompressedBlock.h"
+#include "archive/ExchangeFile.h"
+#include "archive/ShipImport.h"
+#include "rules/Comments.h"
+#include "rules/ShipStatistics.h"
+#include "spec/ShipSpecTable.h"
+
+namespace keelmark {
+namespace {
+
+using test::ReadBytes;
+using test::SourcePath;
+
+ShipSpecTable LoadSample(const char* name)
+{
+    ShipSpecTable table;
+    EXPECT_EQ(table.ParseSpecText(ReadBytes(SourcePath(std::string("samples/") + name))),
+              ParseOutcome::Parsed);
+    return table;
+}
+
+const ShipRecord& Ship(const ShipSpecTable& table, std::string_view race, std::string_view name)
+{
+    const int index = table.FindRecord(race, name);
+    EXPECT_GE(index, 0) << race << " " << name;
+    return table.Records().at(static_cast<std::size_t>(index));
+}
+
+/// A record whose every column names itself, so that a column read from the wrong
+/// chunk shows.
+ShipRecord NumberedRecord()
+{
+    ShipRecord record;
+    for (int column = 0; column < kColumnCount; ++column)
+        record.SetColumn(column, "c" + std::to_string(column));
+    record.SetColumn(0, "Klingon");
+    record.SetColumn(2, "K-TEST");
+    return record;
+}
+
+struct HandMade {
+    std::string header = std::string(kExchangeHeaders[2]);
+    std::string comments;
+    std::vector<int> columns;
+    bool compressed = true;
+    bool dropTrailer = false;
+};
+
+/// Builds an exchange file the way any of its versions was written.
+std::string MakeExchange(const HandMade& made, const ShipRecord& record)
+{
+    CChunkPacket packet;
+    for (const int column : made.columns)
+        packet.Append(record.Column(column));
+    std::string flat;
+    packet.Flatten(flat);
+    flat.resize(packet.Total());
+    std::string block;
+    if (made.compressed) {
+        CCompressedBlock compressed;
+        EXPECT_EQ(compressed.Compress(flat, 3), CCompressedBlock::kNoError);
+        block = std::string(compressed.Serialized());
+        if (made.dropTrailer)
+            block.resize(block.size() - 4);
+    } else {
+        block.assign(4, '\0');
+        StoreLittleEndian32(block.data(), static_cast<std::uint32_t>(flat.size()));
+        block += flat;
+    }
+    return made.header + std::string(kExchangeCommentsLabel) + made.comments
+        + std::string(kExchangeStatisticsLabel) + "Designation: whatever\r\n"
+        + std::string(kExchangeDataLabel) + block;
+}
+
+std::vector<int> Range(int first, int last)
+{
+    std::vector<int> columns;
+    for (int column = first; column <= last; ++column)
+        columns.push_back(column);
+    return columns;
+}
+
+const std::vector<int> kLeftOutEarly = {3, 107, 120, 122, 124, 126, 128};
+
+TEST(ExchangeFile, ShipExportCarriesCommentsStatisticsAndAllColumns)
+{
+    const ShipSpecTable table = LoadSample("shiplist.txt");
+    for (const ShipRecord& record : table.Records()) {
+        if (LoadComments(record.Column(kRemainderColumn)).find("\r\n") == std::string::npos)
+            continue;
+        std::string bytes;
+        ASSERT_TRUE(ExportShip(record, false, bytes));
+        const std::string head = std::string(kExchangeHeaders[2]) + std::string(kExchangeCommentsLabel)
+            + LoadComments(record.Column(kRemainderColumn)) + std::string(kExchangeStatisticsLabel)
+            + ComposeStatisticsText(record) + std::string(kExchangeDataLabel);
+        ASSERT_EQ(bytes.substr(0, head.size()), head);
+
+        CCompressedBlock block;
+        ASSERT_EQ(block.Decompress(std::string_view(bytes).substr(head.size()), true),
+                  CCompressedBlock::kNoError);
+        CChunkPacket packet;
+        ASSERT_EQ(packet.ParseFlat(block), CChunkPacket::kNoError);
+        ASSERT_EQ(packet.ChunkCount(), 163u);
+        for (int column = 0; column < kColumnCount; ++column)
+            EXPECT_EQ(packet.NextChunk(), record.Column(column)) << column;
+        return;
+    }
+    FAIL() << "the sample has no ship with a comment of two lines";
+}
+
+TEST(ExchangeFile, FighterExportHas38ChunksAndEmptySections)
+{
+    const ShipSpecTable table = LoadSample("ftrlist.txt");
+    ShipRecord record = Ship(table, "Federation", "F-14");
+    record.SetColumn(kRemainderColumn, "\tafter the last column");
+    std::string bytes;
+    ASSERT_TRUE(ExportShip(record, true, bytes));
+    const std::string head = std::string(kExchangeHeaders[3]) + std::string(kExchangeCommentsLabel)
+        + std::string(kExchangeStatisticsLabel) + std::string(kExchangeDataLabel);
+    ASSERT_EQ(bytes.substr(0, head.size()), head);
+
+    CCompressedBlock block;
+    ASSERT_EQ(block.Decompress(std::string_view(bytes).substr(head.size()), true),
+              CCompressedBlock::kNoError);
+    CChunkPacket packet;
+    ASSERT_EQ(packet.ParseFlat(block), CChunkPacket::kNoError);
+    ASSERT_EQ(packet.ChunkCount(), 38u);
+    EXPECT_EQ(packet.Chunks()[36], record.Column(36));
+    EXPECT_EQ(packet.Chunks()[37], "\tafter the last column");
+}
+
+TEST(ExchangeFile, ReadsAllFourForms)
+{
+    const ShipRecord record = NumberedRecord();
+    ShipRecord fighter;
+    for (int column = 0; column <= 36; ++column)
+        fighter.SetColumn(column, "f" + std::to_string(column));
+    fighter.SetColumn(1, "FTR-1");
+    fighter.SetColumn(kRemainderColumn, "rest");
+
+    struct Case {
+        ExchangeKind kind;
+        HandMade made;
+        const ShipRecord& source;
+    };
+    const std::vector<int> early = [] {
+        std::vector<int> columns = Range(0, 162);
+        std::erase_if(columns, [](int c) {
+            return std::find(kLeftOutEarly.begin(), kLeftOutEarly.end(), c) != kLeftOutEarly.end();
+        });
+        return columns;
+    }();
+    std::vector<int> fighterColumns = Range(0, 36);
+    fighterColumns.push_back(162);
+    const std::vector<Case> cases = {
+        {ExchangeKind::Ship10, {std::string(kExchangeHeaders[0]), "one", early, false}, record},
+        {ExchangeKind::Ship11, {std::string(kExchangeHeaders[1]), "two", early, true}, record},
+        {ExchangeKind::Ship12, {std::string(kExchangeHeaders[2]), "three", Range(0, 162), true},
+         record},
+        {ExchangeKind::Fighter12,
+         {std::string(kExchangeHeaders[3]), "four", fighterColumns, true}, fighter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        EXPECT_EQ(ExchangeColumns(c.kind), c.made.columns);
+        ExchangeContent content;
+        ASSERT_TRUE(ReadExchangeFile(MakeExchange(c.made, c.source), content));
+        EXPECT_EQ(content.kind, c.kind);
+        EXPECT_EQ(content.comments, c.made.comments);
+        for (int column = 0; column < kColumnCount; ++column) {
+            const bool carried = std::find(c.made.columns.begin(), c.made.columns.end(), column)
+                != c.made.columns.end();
+            EXPECT_EQ(content.record.Column(column),
+                      carried ? c.source.Column(column) : std::string_view())
+                << column;
+        }
+    }
+}
+
+TEST(ExchangeFile, HeaderRulesAndCommentLineBreaks)
+{
+    const ShipRecord record = NumberedRecord();
+    struct Case {
+        const char* name;
+        std::string header;
+        std::vector<int> columns;
+        ExchangeKind kind;
+    };
+    const std::vector<Case> cases = {
+        // The 1.1 line is searched before the 1.2 line, wherever each stands.
+        {"1.2 then 1.1", std::string(kExchangeHeaders[2]) + std::string(kExchangeHeaders[1]),
+         ExchangeColumns(ExchangeKind::Ship11), ExchangeKind::Ship11},
+        {"header after other text", "Saved by hand\r\n" + std::string(kExchangeHeaders[2]),
+         Range(0, 162), ExchangeKind::Ship12},
+    };
+    for (const Case& c : cases) {
+        HandMade made{c.header, "line one~line two~", c.columns};
+        ExchangeContent content;
+        ASSERT_TRUE(ReadExchangeFile(MakeExchange(made, record), content)) << c.name;
+        EXPECT_EQ(content.kind, c.kind) << c.name;
+        EXPECT_EQ(content.comments, "line one\r\nline two\r\n") << c.name;
+    }
+}
+
+TEST(ExchangeFile, StreamWithoutTrailerReadsCompletely)
+{
+    const ShipRecord record = NumberedRecord();
+    HandMade made{std::string(kExchangeHeaders[2]), "", Range(0, 162), true, true};
+    ExchangeContent content;
+    ASSERT_TRUE(ReadExchangeFile(MakeExchange(made, record), content));
+    EXPECT_EQ(content.record, record);
+}
+
+TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
+{
+    const ShipRecord record = NumberedRecord();
+    const std::string good = MakeExchange({std::string(kExchangeHeaders[2]), "", Range(0, 162)},
+                                          record);
+    const std::size_t dataStart = good.find(kExchangeDataLabel) + kExchangeDataLabel.size();
+    auto replaced = [&](std::string_view what, std::string_view with) {
+        std::string bytes = good;
+        bytes.replace(bytes.find(what), what.size(), with);
+        return bytes;
+    };
+    auto withBlock = [&](std::string block) { return good.substr(0, dataStart) + block; };
+    auto withColumn = [&](int column, std::string text) {
+        ShipRecord changed = record;
+        changed.SetColumn(column, text);
+        return MakeExchange({std::string(kExchangeHeaders[2]), "", Range(0, 162)}, changed);
+    };
+    std::string claim = good.substr(dataStart);
+    StoreLittleEndian32(claim.data(), 0x7FFFFFFFu);
+    std::string shortClaim = good.substr(dataStart);
+    StoreLittleEndian32(shortClaim.data(), 700);  // ends inside a chunk
+
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty file", ""},
+        {"no data label", good.substr(0, dataStart - 3)},
+        {"no header line", replaced("Version 1.2", "Version 1.3")},
+        {"no comments label", replaced("User Comments:", "User Remarks:")},
+        {"no statistics label", replaced("Ship Statistics:", "Ship Stats:")},
+        {"data block shorter than its length field", withBlock("ab")},
+        {"length the stream cannot produce", withBlock(claim)},
+        {"chunk running past the payload", withBlock(shortClaim)},
+        {"garbage stream", withBlock(std::string("\x10\0\0\0garbage-garbage", 19))},
+        {"no race", withColumn(0, "")},
+        {"no class", withColumn(2, "")},
+        {"line feed in a column", withColumn(159, "two\nlines")},
+        {"zero byte in a column", withColumn(162, std::string("a\0b", 3))},
+        {"tab before the remainder", withColumn(40, "a\tb")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        ExchangeContent content;
+        const Result read = ReadExchangeFile(bytes, content);
+        EXPECT_FALSE(read) << name;
+        EXPECT_EQ(read.message, "Invalid file type") << name;
+    }
+    ExchangeContent content;
+    EXPECT_TRUE(ReadExchangeFile(withColumn(162, "a\tb\r"), content));
+}
+
+TEST(ShipImport, OverwritesAddsOrRefuses)
+{
+    const ShipSpecTable ships = LoadSample("shiplist.txt");
+    const ShipSpecTable fighters = LoadSample("ftrlist.txt");
+
+    // Overwrite: same row count, the row holds the file's columns.
+    {
+        ShipSpecTable table = ships;
+        ExchangeContent content{ExchangeKind::Ship12, "", Ship(ships, "Klingon", "K-D7")};
+        content.record.SetColumn(20, "44");
+        const ImportOutcome outcome = ImportShip(table, content);
+        ASSERT_TRUE(outcome.result);
+        EXPECT_EQ(outcome.status, ImportStatus::Overwritten);
+        EXPECT_EQ(outcome.index, ships.FindRecord("Klingon", "K-D7"));
+        EXPECT_EQ(table.RecordCount(), ships.RecordCount());
+        EXPECT_EQ(table.Records()[outcome.index], content.record);
+    }
+    // An early form leaves the columns it does not carry empty in the target row.
+    {
+        ShipSpecTable table = ships;
+        ExchangeContent content{ExchangeKind::Ship10, "", Ship(ships, "Federation", "F-CA")};
+        for (const int column : kLeftOutEarly)
+            content.record.SetColumn(column, "");
+        ASSERT_FALSE(Ship(ships, "Federation", "F-CA").Column(3).empty());
+        const ImportOutcome outcome = ImportShip(table, content);
+        ASSERT_EQ(outcome.status, ImportStatus::Overwritten);
+        for (const int column : kLeftOutEarly)
+            EXPECT_TRUE(table.Records()[outcome.index].Column(column).empty()) << column;
+    }
+    // Add: after the first block of the race's rows.
+    {
+        ShipSpecTable table = ships;
+        ExchangeContent content{ExchangeKind::Ship12, "", Ship(ships, "Klingon", "K-D7")};
+        content.record.SetColumn(2, "K-NEW");
+        const ImportOutcome outcome = ImportShip(table, content);
+        ASSERT_EQ(outcome.status, ImportStatus::Added);
+        EXPECT_EQ(table.RecordCount(), ships.RecordCount() + 1);
+        EXPECT_EQ(table.Records()[outcome.index], content.record);
+        EXPECT_EQ(table.Records()[outcome.index - 1].Column(0), "Klingon");
+        EXPECT_NE(table.Records()[outcome.index + 1].Column(0), "Klingon");
+    }
+    // Refusals leave the table as it was.
+    const std::vector<std::tuple<const char*, const ShipSpecTable*, ExchangeKind, std::string>>
+        refusals = {
+            {"fighter file into a ship table", &ships, ExchangeKind::Fighter12,
+             "This file is for the fighter spec file. Please open the fighter spec file and try "
+             "again"},
+            {"ship file into a fighter table", &fighters, ExchangeKind::Ship12,
+             std::string(kShipExchangeText)},
+        };
+    for (const auto& [name, source, kind, message] : refusals) {
+        ShipSpecTable table = *source;
+        ExchangeContent content{kind, "", NumberedRecord()};
+        content.record.SetColumn(1, "X-1");
+        const ImportOutcome outcome = ImportShip(table, content);
+        EXPECT_EQ(outcome.status, ImportStatus::Refused) << name;
+        EXPECT_EQ(outcome.result.message, message) << name;
+        EXPECT_EQ(table.ToSpecText(), source->ToSpecText()) << name;
+    }
+}
+
+TEST(ShipImport, TableWithoutRecordsTakesItsKindFromTheFile)
+{
+    const std::vector<std::tuple<ExchangeKind, int, ImportStatus>> cases = {
+        {ExchangeKind::Fighter12, 6, ImportStatus::Added},
+        {ExchangeKind::Ship12, 5, ImportStatus::Added},
+        {ExchangeKind::Ship11, 4, ImportStatus::NotInTable},
+        {ExchangeKind::Ship10, 4, ImportStatus::NotInTable},
+    };
+    for (const auto& [kind, version, status] : cases) {
+        ShipSpecTable table;
+        ExchangeContent content{kind, "", NumberedRecord()};
+        content.record.SetColumn(1, "class in 1");
+        const ImportOutcome outcome = ImportShip(table, content);
+        EXPECT_EQ(table.FormatVersion(), version);
+        EXPECT_EQ(outcome.status, status);
+        if (status == ImportStatus::Added) {
+            EXPECT_EQ(table.RecordCount(), 1);
+            EXPECT_EQ(table.Records()[0], content.record);
+        } else {
+            EXPECT_FALSE(table.HasRecords());
+            EXPECT_EQ(outcome.index, -1);
+        }
+    }
+}
+
+TEST(ShipImport, CommentsAreStoredOnlyWhenTheyDiffer)
+{
+    struct Case {
+        const char* column;
+        const char* comments;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"\r", "", "\r"},
+        {" Keelmark Comment:a~b\r", "a\r\nb", " Keelmark Comment:a~b\r"},
+        {" Keelmark Comment:\r", "", " Keelmark Comment:\r"},
+        {"\r", "new\r\ntext", " Keelmark Comment:new~text\r"},
+        {"x Keelmark Comment:old\r", "", "x \r"},
+    };
+    for (const Case& c : cases) {
+        ShipRecord record;
+        record.SetColumn(kRemainderColumn, c.column);
+        EXPECT_EQ(StoreImportedComments(record, c.comments),
+                  std::string_view(c.column) != c.expected)
+            << c.column;
+        EXPECT_EQ(record.Column(kRemainderColumn), c.expected);
+    }
+}
+
+TEST(ShipImport, EverySampleShipAndFighterComesBackUnchanged)
+{
+    for (const char* name : {"shiplist.txt", "ftrlist.txt"}) {
+        ShipSpecTable table = LoadSample(name);
+        const std::string before = table.ToSpecText();
+        int exported = 0;
+        for (int i = 0; i < table.RecordCount(); ++i) {
+            const ShipRecord original = table.Records()[static_cast<std::size_t>(i)];
+            if (original.Column(0).empty())
+                continue;
+            std::string bytes;
+            ASSERT_TRUE(ExportShip(original, table.IsFighterFile(), bytes));
+            ExchangeContent content;
+            ASSERT_TRUE(ReadExchangeFile(bytes, content)) << i;
+            const ImportOutcome outcome = ImportShip(table, content);
+            ASSERT_EQ(outcome.status, ImportStatus::Overwritten) << i;
+            EXPECT_EQ(outcome.index, i);
+            if (!table.IsFighterFile()) {
+                EXPECT_FALSE(StoreImportedComments(table.Records()[static_cast<std::size_t>(i)],
+                                                   content.comments))
+                    << i;
+            }
+            EXPECT_EQ(table.Records()[static_cast<std::size_t>(i)], original) << i;
+            ++exported;
+        }
+        EXPECT_GT(exported, 20) << name;
+        EXPECT_EQ(table.ToSpecText(), before) << name;
+    }
+}
+
+} // namespace
+} // namespace keelmark

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestFiles.h"
+#include "archive/BitmapFile.h"
+#include "archive/CCompressedBlock.h"
+#include "archive/ShipImages.h"
+
+namespace keelmark {
+namespace {
+
+using test::TempFolder;
+using test::WriteBytes;
+
+struct BitmapSpec {
+    std::int32_t width = 4;
+    std::int32_t height = 3;
+    std::uint16_t bitCount = 24;
+    std::uint32_t compression = 0;
+    std::uint32_t coloursUsed = 0;
+    int tableEntries = -1;  ///< -1: what the header implies
+    std::size_t pixelBytes = SIZE_MAX;  ///< SIZE_MAX: what the header implies
+    char fill = '\x5a';
+};
+
+void Put16(std::string& bytes, std::size_t at, std::uint16_t value)
+{
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
+}
+
+void Put32(std::string& bytes, std::size_t at, std::uint32_t value)
+{
+    StoreLittleEndian32(bytes.data() + at, value);
+}
+
+/// A bitmap file as a paint program writes it.
+std::string MakeBitmap(const BitmapSpec& spec)
+{
+    int entries = spec.tableEntries;
+    if (entries < 0) {
+        entries = spec.bitCount <= 8 ? (spec.coloursUsed ? static_cast<int>(spec.coloursUsed)
+                                                         : 1 << spec.bitCount)
+                                     : static_cast<int>(spec.coloursUsed);
+        if (spec.compression == 3)
+            entries += 3;
+    }
+    const std::size_t stride = (static_cast<std::size_t>(spec.width) * spec.bitCount + 31) / 32 * 4;
+    const std::size_t pixels = spec.pixelBytes != SIZE_MAX
+        ? spec.pixelBytes
+        : stride * static_cast<std::size_t>(std::abs(spec.height));
+    const std::size_t offset = 54 + 4 * static_cast<std::size_t>(entries);
+    std::string bytes(offset, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    Put32(bytes, 2, static_cast<std::uint32_t>(offset + pixels));
+    Put32(bytes, 10, static_cast<std::uint32_t>(offset));
+    Put32(bytes, 14, 40);
+    Put32(bytes, 18, static_cast<std::uint32_t>(spec.width));
+    Put32(bytes, 22, static_cast<std::uint32_t>(spec.height));
+    Put16(bytes, 26, 1);
+    Put16(bytes, 28, spec.bitCount);
+    Put32(bytes, 30, spec.compression);
+    Put32(bytes, 34, static_cast<std::uint32_t>(pixels));
+    Put32(bytes, 46, spec.coloursUsed);
+    for (int i = 0; i < entries; ++i)
+        bytes[54 + 4 * i] = static_cast<char>(i);
+    bytes.append(pixels, spec.fill);
+    return bytes;
+}
+
+std::string Pack(const std::string& bitmap)
+{
+    std::string archive;
+    EXPECT_TRUE(PackShipPicture(bitmap, archive));
+    return archive;
+}
+
+TEST(BitmapFile, AcceptsWellFormedBitmaps)
+{
+    struct Case {
+        const char* name;
+        BitmapSpec spec;
+        std::uint32_t bitsOffset;
+        std::uint32_t colourCount;
+    };
+    const std::vector<Case> cases = {
+        {"24 bits, no palette", {}, 54, 1u << 24},
+        {"16 bits, no palette", {.bitCount = 16}, 54, 1u << 16},
+        {"8 bits, full table", {.bitCount = 8}, 54 + 1024, 256},
+        {"4 bits, 3 colours used", {.bitCount = 4, .coloursUsed = 3}, 54 + 12, 3},
+        {"1 bit, top-down", {.height = -5, .bitCount = 1}, 54 + 8, 2},
+        {"32 bits, bit-field masks", {.bitCount = 32, .compression = 3}, 54 + 12, 0},
+        {"24 bits with colours used", {.bitCount = 24, .coloursUsed = 2}, 54 + 8, 2},
+        {"8 bits, run-length", {.bitCount = 8, .compression = 1, .pixelBytes = 6}, 54 + 1024, 256},
+    };
+    for (const Case& c : cases) {
+        BitmapLayout layout;
+        const Result checked = CheckBitmapFile(MakeBitmap(c.spec), &layout);
+        ASSERT_TRUE(checked) << c.name << ": " << checked.message;
+        EXPECT_EQ(layout.bitsOffset, c.bitsOffset) << c.name;
+        if (c.spec.bitCount < 32) {
+            EXPECT_EQ(layout.colourCount, c.colourCount) << c.name;
+        }
+    }
+}
+
+TEST(BitmapFile, RefusesHeadersThatPointOutside)
+{
+    const std::string good = MakeBitmap({});
+    auto patched32 = [&](std::size_t at, std::uint32_t value) {
+        std::string bytes = good;
+        Put32(bytes, at, value);
+        return bytes;
+    };
+    auto patched16 = [&](std::size_t at, std::uint16_t value) {
+        std::string bytes = good;
+        Put16(bytes, at, value);
+        return bytes;
+    };
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"headers cut short", good.substr(0, 53)},
+        {"no signature", "XM" + good.substr(2)},
+        {"pixels cut short", good.substr(0, good.size() - 1)},
+        {"info header size beyond the file", patched32(14, 0x7FFFFFFF)},
+        {"info header too small", patched32(14, 12)},
+        {"zero width", patched32(18, 0)},
+        {"negative width", patched32(18, 0xFFFFFFFF)},
+        {"huge height", patched32(22, 0x7FFFFFFF)},
+        {"most negative height", patched32(22, 0x80000000)},
+        {"zero planes", patched16(26, 0)},
+        {"odd bit count", patched16(28, 7)},
+        {"JPEG compression", patched32(30, 4)},
+        {"run-length at 24 bits", patched32(30, 1)},
+        {"colour table past the end", patched32(46, 0xFFFFFFFF)},
+        {"pixel offset past the end", patched32(10, 0xFFFFFF00)},
+        {"pixel offset inside the headers", patched32(10, 20)},
+        {"8-bit table cut short", MakeBitmap({.bitCount = 8, .tableEntries = 10})},
+        {"run-length data past the end",
+         [] {
+             std::string bytes = MakeBitmap({.bitCount = 8, .compression = 1, .pixelBytes = 6});
+             Put32(bytes, 34, 1000);
+             return bytes;
+         }()},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const Result checked = CheckBitmapFile(bytes);
+        EXPECT_FALSE(checked) << name;
+        EXPECT_NE(checked.message.find("not a bitmap file"), std::string::npos) << name;
+    }
+}
+
+TEST(ShipImages, PackAndUnpackRoundTrip)
+{
+    const std::string bitmap = MakeBitmap({.width = 37, .height = 20, .bitCount = 8});
+    const std::string archive = Pack(bitmap);
+    EXPECT_LT(archive.size(), bitmap.size());
+    std::string unpacked;
+    ASSERT_TRUE(UnpackShipPicture(archive, unpacked));
+    EXPECT_EQ(unpacked, bitmap);
+
+    std::string untouched = "x";
+    EXPECT_FALSE(PackShipPicture("plain text", untouched));
+    EXPECT_EQ(untouched, "x");
+    std::string trailerless = archive.substr(0, archive.size() - 4);
+    EXPECT_FALSE(UnpackShipPicture(trailerless, unpacked));
+    CCompressedBlock notABitmap;
+    notABitmap.Compress("text, not a picture", 3);
+    EXPECT_FALSE(UnpackShipPicture(notABitmap.Serialized(), unpacked));
+}
+
+TEST(ShipImages, FindsPicturesTheFallbackAndAnyLetterCase)
+{
+    TempFolder folder;
+    const std::string normal = MakeBitmap({.fill = 'n'});
+    const std::string alternate = MakeBitmap({.fill = 'a'});
+    const std::string fallback = MakeBitmap({.fill = 'f'});
+    WriteBytes(folder / "FedCA-n.se", Pack(normal));
+    WriteBytes(folder / "fedca-A.SE", Pack(alternate));
+    WriteBytes(folder / "KlinD7-n.se", "not an archive");
+    WriteBytes(folder / "uina.se", Pack(fallback));
+
+    struct Case {
+        const char* name;
+        std::string normal;
+        std::string alternate;
+    };
+    const std::vector<Case> cases = {
+        {"FedCA", normal, alternate},
+        {"FEDCA", normal, alternate},
+        {"Gorn", fallback, fallback},
+        {"KlinD7", "", fallback},  // opens but does not unpack: no picture, no message
+        {"../FedCA", fallback, fallback},
+    };
+    for (const Case& c : cases) {
+        std::string gotNormal = "stale";
+        std::string gotAlternate = "stale";
+        ASSERT_TRUE(LoadShipImages(folder.Path(), c.name, &gotNormal, &gotAlternate)) << c.name;
+        EXPECT_EQ(gotNormal, c.normal) << c.name;
+        EXPECT_EQ(gotAlternate, c.alternate) << c.name;
+    }
+    std::string onlyAlternate;
+    ASSERT_TRUE(LoadShipImages(folder.Path(), "FedCA", nullptr, &onlyAlternate));
+    EXPECT_EQ(onlyAlternate, alternate);
+}
+
+TEST(ShipImages, MissingFallbackIsReported)
+{
+    TempFolder folder;
+    WriteBytes(folder / "FedCA-n.se", Pack(MakeBitmap({})));
+    std::string gotNormal;
+    std::string gotAlternate = "untouched";
+    // The normal picture loads; the alternate one and the fallback are missing.
+    const Result loaded = LoadShipImages(folder.Path(), "FedCA", &gotNormal, &gotAlternate);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(loaded.message, "Required File Missing: UINA.se");
+    EXPECT_FALSE(gotNormal.empty());
+
+    // A missing normal picture stops before the alternate one is tried.
+    const Result missing = LoadShipImages(folder.Path(), "Gorn", &gotNormal, &gotAlternate);
+    EXPECT_EQ(missing.message, "Required File Missing: UINA.se");
+    EXPECT_EQ(gotAlternate, "");  // cleared by the failed attempt above
+    gotAlternate = "untouched";
+    EXPECT_FALSE(LoadShipImages(folder.Path(), "Gorn", &gotNormal, &gotAlternate));
+    EXPECT_EQ(gotAlternate, "untouched");
+}
+
+} // namespace
+} // namespace keelmark
