@@ -270,7 +270,7 @@ void MainFrameTest::toolTipFlagGovernsTheForm()
     EditorHarness editor;
     QVERIFY(editor.Start());
     editor.Frame().activateWindow();
-    auto* federation = findControl<QPushButton>(&editor.View(), 1031);
+    auto* federation = findControl<QAbstractButton>(&editor.View(), 1031);
     QVERIFY(federation);
     QCOMPARE(federation->toolTip(), QStringLiteral("Federation"));
 

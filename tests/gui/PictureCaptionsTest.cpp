@@ -2,14 +2,20 @@
 // buttons resolves to its pictures at the size of its family; the library's other
 // pictures and its rendering for high-density screens.
 
+#include "EditorHarness.h"
+
+#include "app/CKeelmarkApp.h"
+#include "art/ContactSheet.h"
 #include "art/PictureLibrary.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 
+#include <QImageReader>
 #include <QTest>
 #include <QWidget>
 
 using namespace keelmark::gui;
+using keelmark::gui::test::EditorHarness;
 using keelmark::art::PictureLibrary;
 
 namespace {
@@ -91,6 +97,8 @@ private slots:
     void edgeLabels();
     void namesAreMatchedWithoutLetterCase();
     void rendersForTheDevicePixelRatio();
+    void everyCataloguedPictureIsDrawn();
+    void contactSheet();
 };
 
 void PictureCaptionsTest::captionResolvesToItsPictures_data()
@@ -228,6 +236,51 @@ void PictureCaptionsTest::rendersForTheDevicePixelRatio()
     // Nonsense ratios fall back to 1.
     QCOMPARE(library.Picture(QStringLiteral("ARC_FAU"), 0.0).size(), QSize(40, 40));
     QCOMPARE(library.Picture(QStringLiteral("ARC_FAU"), -2.0).size(), QSize(40, 40));
+}
+
+void PictureCaptionsTest::everyCataloguedPictureIsDrawn()
+{
+    PictureLibrary& library = PictureLibrary::Instance();
+    QVERIFY(library.Families().size() > 100);
+    for (const PictureLibrary::Family& family : library.Families()) {
+        QStringList names;
+        if (family.faces.isEmpty())
+            names.append(family.base);
+        for (keelmark::art::Face face : family.faces)
+            names.append(family.base + PictureLibrary::Suffix(face));
+        for (const QString& name : names) {
+            const QPixmap picture = library.Picture(name, 2.0);
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            QCOMPARE(picture.deviceIndependentSize().toSize(), library.PictureSize(name));
+        }
+    }
+}
+
+void PictureCaptionsTest::contactSheet()
+{
+    EditorHarness editor; // the icons' resources and a folder for the files
+    const auto options = CKeelmarkApp::ParseCommandLine(
+        {QStringLiteral("keelmark"), QStringLiteral("--contact-sheet"), QStringLiteral("sheet.png"),
+         QStringLiteral("--dpr"), QStringLiteral("2")});
+    QCOMPARE(options.contactSheet, QStringLiteral("sheet.png"));
+    QCOMPARE(options.devicePixelRatio, 2.0);
+    QVERIFY(options.file.isEmpty());
+    const auto badRatio = CKeelmarkApp::ParseCommandLine(
+        {QStringLiteral("keelmark"), QStringLiteral("--contact-sheet=a.png"), QStringLiteral("--dpr=x")});
+    QCOMPARE(badRatio.devicePixelRatio, 1.0);
+
+    const QString single = QString::fromStdString((editor.Files() / "sheet1.png").string());
+    const QString twice = QString::fromStdString((editor.Files() / "sheet2.png").string());
+    QString error;
+    QVERIFY(keelmark::art::WriteContactSheet(single, 1.0, &error));
+    QVERIFY(keelmark::art::WriteContactSheet(twice, 2.0, &error));
+    const QSize singleSize = QImageReader(single).size();
+    QVERIFY(singleSize.width() > 1000 && singleSize.height() > 1000);
+    QCOMPARE(QImageReader(twice).size(), singleSize * 2);
+
+    const QString unwritable = QString::fromStdString((editor.Files() / "no/such/folder/x.png").string());
+    QVERIFY(!keelmark::art::WriteContactSheet(unwritable, 1.0, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(PictureCaptionsTest)

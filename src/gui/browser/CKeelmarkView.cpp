@@ -2,6 +2,7 @@
 
 #include "app/CKeelmarkDoc.h"
 #include "spec/ShipSpecTable.h"
+#include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/PromptService.h"
@@ -106,30 +107,32 @@ void CKeelmarkView::BuildForm()
 void CKeelmarkView::BuildRaceButtons()
 {
     const DialogUnits units = DialogUnits::ForDialogFont();
-    QFont captionFont = font();
-    captionFont.setPixelSize(qMax(7, font().pixelSize() - 3));
     auto makeButton = [&](const RaceButtonInfo& info) {
-        // Plain push buttons until the picture buttons take their place: the caption
-        // is the picture name the picture button will look up.
-        auto* button = new QPushButton(QString::fromLatin1(info.caption), this);
+        // The caption names the button's pictures; they are loaded when the form is
+        // first updated.
+        auto* button = new CMyBitmapButton(this);
+        button->setText(QString::fromLatin1(info.caption));
         SetControlId(button, info.id);
-        button->setFont(captionFont);
         button->setGeometry(QRect(units.Point(info.x, info.y),
                                   QSize(kRaceButtonPixels, kRaceButtonPixels)));
         button->setToolTip(QString::fromLatin1(info.toolTip));
         button->setFocusPolicy(Qt::NoFocus);
         const int race = info.race;
-        connect(button, &QPushButton::clicked, this, [this, race] { SelectRace(race); });
+        connect(button, &QAbstractButton::clicked, this, [this, race] { SelectRace(race); });
         return button;
     };
-    for (const RaceButtonInfo& info : kRaceButtons) {
-        QPushButton* button = makeButton(info);
-        // SelectRace sets the pressed state of every race button after the click.
-        button->setCheckable(true);
-        m_raceButtons[info.race] = button;
-    }
+    for (const RaceButtonInfo& info : kRaceButtons)
+        m_raceButtons[info.race] = makeButton(info);
     m_piratesButton = makeButton(kPiratesInfo);
     m_racesButton = makeButton(kRacesInfo);
+}
+
+void CKeelmarkView::LoadRaceButtonPictures()
+{
+    for (int race = 1; race < kRaceCount; ++race)
+        m_raceButtons[race]->AutoLoad(ControlIdOf(m_raceButtons[race]), this);
+    m_racesButton->AutoLoad(kRacesButton, this);
+    m_piratesButton->AutoLoad(kPiratesButton, this);
 }
 
 void CKeelmarkView::BuildFields()
@@ -231,6 +234,7 @@ void CKeelmarkView::OnInitialUpdate()
 void CKeelmarkView::OnUpdate()
 {
     if (!m_sheetsBuilt) {
+        LoadRaceButtonPictures();
         m_sheetsBuilt = true;
         ShowRaceGroup(false);
     }
@@ -285,8 +289,8 @@ void CKeelmarkView::ShowFileKind(int version)
     const bool ships = version == kShipVersion;
     m_classTypeBox->setVisible(ships);
     m_classTypeLabel->setVisible(ships);
-    m_raceButtons[kNeutralRace]->setEnabled(ships);
-    m_raceButtons[kMonsterRace]->setEnabled(ships);
+    m_raceButtons[kNeutralRace]->Enable(ships);
+    m_raceButtons[kMonsterRace]->Enable(ships);
 }
 
 void CKeelmarkView::ShowRaceGroup(bool cartels)
@@ -303,7 +307,7 @@ void CKeelmarkView::SelectRace(int index)
         return;
     ShowRaceGroup(index >= kFirstCartel);
     for (int race = 1; race < kRaceCount; ++race)
-        m_raceButtons[race]->setChecked(race == index);
+        m_raceButtons[race]->SetSelected(race == index);
     CommitCurrentShip();
     m_race = ToQString(kRaceNames[index]);
     if (m_changeButton->isChecked()) {

@@ -16,6 +16,7 @@ class QPushButton;
 namespace keelmark::gui {
 
 class CKeelmarkDoc;
+class CMyBitmapButton;
 
 /// The main form, the ship browser: race buttons, the race, class, full name and class
 /// type fields, the ship buttons, the help box and the area of the editing sheets. It
@@ -86,6 +87,7 @@ public:
 private:
     void BuildForm();
     void BuildRaceButtons();
+    void LoadRaceButtonPictures();
     void BuildFields();
     void BuildShipButtons();
     void BuildSheetArea();
@@ -108,9 +110,9 @@ private:
     QPushButton* m_changeButton = nullptr;
     QLabel* m_helpBox = nullptr;
     QLabel* m_summary = nullptr;
-    std::array<QPushButton*, kRaceCount> m_raceButtons{};
-    QPushButton* m_piratesButton = nullptr;
-    QPushButton* m_racesButton = nullptr;
+    std::array<CMyBitmapButton*, kRaceCount> m_raceButtons{};
+    CMyBitmapButton* m_piratesButton = nullptr;
+    CMyBitmapButton* m_racesButton = nullptr;
 
     QString m_race;
     QString m_class;
