@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "CliApp.h"
+#include "CliRun.h"
 #include "TestFiles.h"
 #include "archive/CCompressedBlock.h"
 #include "archive/ExchangeFile.h"
@@ -16,19 +16,8 @@ using test::SourcePath;
 using test::TempFolder;
 using test::WriteBytes;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 const std::string kShips = SourcePath("samples/shiplist.txt").string();
 const std::string kFighters = SourcePath("samples/ftrlist.txt").string();

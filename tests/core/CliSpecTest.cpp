@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "CliApp.h"
+#include "CliRun.h"
 #include "TestFiles.h"
 
 namespace keelmark {
@@ -12,19 +12,8 @@ using test::ReadBytes;
 using test::SourcePath;
 using test::TempFolder;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 std::vector<std::string> Lines(const std::string& text)
 {

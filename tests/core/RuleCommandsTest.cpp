@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "CliApp.h"
+#include "CliRun.h"
 #include "rules/PointValue.h"
 #include "rules/ShipStatistics.h"
 #include "spec/ShipSpecTable.h"
@@ -14,19 +14,8 @@
 namespace keelmark {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunTool(const std::vector<std::string>& args)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = cli::RunCli(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 using Columns = std::vector<std::pair<int, std::string>>;
 
@@ -63,7 +52,7 @@ TEST(BpvCommand, FixRestoresTheSamplesPointValues)
 {
     const auto sample = test::SourcePath("samples/shiplist.txt");
     const std::string original = test::ReadBytes(sample);
-    const CliRun listed = RunTool({"bpv", sample.string()});
+    const CliRun listed = Cli({"bpv", sample.string()});
     ASSERT_EQ(listed.code, 0) << listed.err;
 
     // Every sample ship is listed in table order with stored and computed values equal.
@@ -89,7 +78,7 @@ TEST(BpvCommand, FixRestoresTheSamplesPointValues)
     }
     test::WriteBytes(folder / "spoiled.txt", spoiled.ToSpecText());
     const CliRun fixed =
-        RunTool({"bpv", (folder / "spoiled.txt").string(), "--fix", "-o", (folder / "fixed.txt").string()});
+        Cli({"bpv", (folder / "spoiled.txt").string(), "--fix", "-o", (folder / "fixed.txt").string()});
     ASSERT_EQ(fixed.code, 0) << fixed.err;
     EXPECT_NE(fixed.out, listed.out);
     EXPECT_EQ(test::ReadBytes(folder / "fixed.txt"), original);
@@ -101,19 +90,19 @@ TEST(BpvCommand, FixRestoresTheSamplesPointValues)
     }
 
     // Without -o the file itself is rewritten.
-    ASSERT_EQ(RunTool({"bpv", (folder / "spoiled.txt").string(), "--fix"}).code, 0);
+    ASSERT_EQ(Cli({"bpv", (folder / "spoiled.txt").string(), "--fix"}).code, 0);
     EXPECT_EQ(test::ReadBytes(folder / "spoiled.txt"), original);
 }
 
 TEST(BpvCommand, RefusesFighterFilesAndOutputWithoutFix)
 {
-    const CliRun fighters = RunTool({"bpv", test::SourcePath("samples/ftrlist.txt").string()});
+    const CliRun fighters = Cli({"bpv", test::SourcePath("samples/ftrlist.txt").string()});
     EXPECT_EQ(fighters.code, 1);
     EXPECT_EQ(fighters.out, "");
     EXPECT_NE(fighters.err.find("point values are computed for ship files only"), std::string::npos);
 
     const CliRun usage =
-        RunTool({"bpv", test::SourcePath("samples/shiplist.txt").string(), "-o", "elsewhere.txt"});
+        Cli({"bpv", test::SourcePath("samples/shiplist.txt").string(), "-o", "elsewhere.txt"});
     EXPECT_EQ(usage.code, 2);
 }
 
@@ -124,14 +113,14 @@ TEST(StatsCommand, PrintsTheStatisticsTextAndNothingElse)
                                   {121, "1"}, {136, "12"}},
                                  true);
     test::WriteBytes(folder / "ships.txt", SpecFile(kShipTitles, {ship}));
-    const CliRun run = RunTool({"stats", (folder / "ships.txt").string(), "Gorn", "G-BC"});
+    const CliRun run = Cli({"stats", (folder / "ships.txt").string(), "Gorn", "G-BC"});
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.out, ComposeStatisticsText(ship));
     EXPECT_NE(run.out.find("\r\nFighters: 1\r\n\r\n2x Plasma S\r\n"), std::string::npos);
 
-    EXPECT_EQ(RunTool({"stats", (folder / "ships.txt").string(), "Gorn", "G-XX"}).code, 1);
+    EXPECT_EQ(Cli({"stats", (folder / "ships.txt").string(), "Gorn", "G-XX"}).code, 1);
     const CliRun fighters =
-        RunTool({"stats", test::SourcePath("samples/ftrlist.txt").string(), "Federation", "x"});
+        Cli({"stats", test::SourcePath("samples/ftrlist.txt").string(), "Federation", "x"});
     EXPECT_EQ(fighters.code, 1);
     EXPECT_EQ(fighters.out, "");
 }
@@ -139,7 +128,7 @@ TEST(StatsCommand, PrintsTheStatisticsTextAndNothingElse)
 TEST(CheckCommand, FindsNothingInTheSamples)
 {
     for (const char* sample : {"samples/shiplist.txt", "samples/ftrlist.txt"}) {
-        const CliRun run = RunTool({"check", test::SourcePath(sample).string()});
+        const CliRun run = Cli({"check", test::SourcePath(sample).string()});
         EXPECT_EQ(run.code, 0) << sample;
         EXPECT_EQ(run.out, "") << sample;
     }
@@ -165,7 +154,7 @@ TEST(CheckCommand, ReportsEachProblemOfAShipFile)
     };
     test::TempFolder folder;
     test::WriteBytes(folder / "ships.txt", "Ship table\r\n" + SpecFile(kShipTitles, rows));
-    const CliRun run = RunTool({"check", (folder / "ships.txt").string()});
+    const CliRun run = Cli({"check", (folder / "ships.txt").string()});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out,
               "4\tFederation\tF-CARGO\tCargo (column 133) is 150, above the maximum 127\n"
@@ -201,7 +190,7 @@ TEST(CheckCommand, AppliesTheFighterRules)
     test::TempFolder folder;
     test::WriteBytes(folder / "fighters.txt",
                      SpecFile("This file contains fighter data for TXB.\r\nRace\tClass", rows));
-    const CliRun run = RunTool({"check", (folder / "fighters.txt").string()});
+    const CliRun run = Cli({"check", (folder / "fighters.txt").string()});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out,
               "4\tFederation\tF-102\tSpeed (column 2) is 30, above the maximum 18\n"
