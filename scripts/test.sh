@@ -6,3 +6,9 @@ build="${KEELMARK_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --timeout 600 -j "$(nproc)"
+# A few seconds of each fuzzing harness, in its own clang build folder; skipped when
+# clang is missing or KEELMARK_SKIP_FUZZ=1.
+if [[ "${KEELMARK_SKIP_FUZZ:-0}" != 1 ]]; then
+  KEELMARK_FUZZ_BUILD_DIR="${KEELMARK_FUZZ_BUILD_DIR:-${build%/}-fuzz}" \
+    "$root/scripts/fuzz.sh" "${KEELMARK_FUZZ_SECONDS:-5}"
+fi

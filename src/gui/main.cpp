@@ -1,5 +1,6 @@
 #include "app/CKeelmarkApp.h"
 #include "app/CMainFrame.h"
+#include "art/ContactSheet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,14 @@ int main(int argc, char* argv[])
 
     keelmark::gui::CKeelmarkApp app;
     const auto options = keelmark::gui::CKeelmarkApp::ParseCommandLine(QApplication::arguments());
+    if (!options.contactSheet.isEmpty()) {
+        // The pictures only: no window is shown.
+        QString error;
+        if (keelmark::art::WriteContactSheet(options.contactSheet, options.devicePixelRatio, &error))
+            return 0;
+        std::fprintf(stderr, "keelmark: %s: %s\n", qPrintable(options.contactSheet), qPrintable(error));
+        return 1;
+    }
     if (!app.InitInstance(options))
         return 1;
 

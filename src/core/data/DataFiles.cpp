@@ -1,25 +1,11 @@
 #include "data/DataFiles.h"
 
-#include <algorithm>
 #include <string>
 #include <system_error>
 
+#include "util/AsciiCase.h"
+
 namespace keelmark {
-namespace {
-
-char LowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
-} // namespace
 
 std::filesystem::path FindDataFile(const std::filesystem::path& folder, std::string_view name)
 {
@@ -36,7 +22,7 @@ std::filesystem::path FindDataFile(const std::filesystem::path& folder, std::str
     for (const fs::directory_iterator end; entry != end; entry.increment(error)) {
         if (error)
             break;
-        if (EqualIgnoringAsciiCase(entry->path().filename().string(), name))
+        if (EqualsIgnoringAsciiCase(entry->path().filename().string(), name))
             return entry->path();
     }
     return exact;

@@ -52,11 +52,24 @@ CKeelmarkApp::StartOptions CKeelmarkApp::ParseCommandLine(const QStringList& arg
     QCommandLineOption timings(QStringLiteral("report-timings"));
     timings.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(timings);
+    QCommandLineOption contactSheet(QStringLiteral("contact-sheet"),
+                                    QStringLiteral("Write every picture into a PNG file and quit."),
+                                    QStringLiteral("file"));
+    QCommandLineOption ratio(QStringLiteral("dpr"),
+                             QStringLiteral("Device pixel ratio of the contact sheet."),
+                             QStringLiteral("ratio"), QStringLiteral("1"));
+    parser.addOption(contactSheet);
+    parser.addOption(ratio);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Spec file to open."));
     // Unknown switches are not a reason to refuse to start.
     parser.parse(arguments);
     StartOptions options;
     options.reportTimings = parser.isSet(timings);
+    options.contactSheet = parser.value(contactSheet);
+    bool ratioRead = false;
+    const double ratioValue = parser.value(ratio).toDouble(&ratioRead);
+    if (ratioRead && ratioValue > 0 && ratioValue <= 8)
+        options.devicePixelRatio = ratioValue;
     const QStringList files = parser.positionalArguments();
     if (!files.isEmpty())
         options.file = files.first();

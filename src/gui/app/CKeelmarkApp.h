@@ -24,6 +24,8 @@ public:
     struct StartOptions {
         QString file;              ///< file to open, empty for a new document
         bool reportTimings = false; ///< print the start-up timings and quit once shown
+        QString contactSheet;       ///< write every picture into this PNG and quit
+        double devicePixelRatio = 1.0; ///< pixel ratio of the contact sheet
     };
 
     CKeelmarkApp();

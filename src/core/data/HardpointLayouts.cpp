@@ -1,0 +1,96 @@
+#include "data/HardpointLayouts.h"
+
+#include <algorithm>
+
+#include "data/DataFiles.h"
+#include "util/AsciiCase.h"
+#include "util/FileIO.h"
+
+namespace keelmark {
+namespace {
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+SlotKind SlotKindOf(char code)
+{
+    switch (code) {
+    case '1':
+        return SlotKind::Weapon;
+    case '2':
+        return SlotKind::Special;
+    default:
+        return SlotKind::None;
+    }
+}
+
+/// One layout line, without its line end.
+HardpointLayout ParseLayoutLine(std::string_view line)
+{
+    HardpointLayout layout;
+    std::size_t position = std::min(line.find(','), kMaxLayoutNameLength);
+    position = std::min(position, line.size());
+    layout.name = std::string(line.substr(0, position));
+    if (position < line.size() && line[position] != ',') {
+        // A full-length name is followed by its separator, whatever it is, unless the
+        // name runs on to a later comma: then that comma ends it.
+        const std::size_t comma = line.find(',', position);
+        if (comma != std::string_view::npos)
+            position = comma;
+    }
+    ++position;
+
+    for (SlotKind& slot : layout.slots) {
+        while (position < line.size() && (line[position] == ' ' || line[position] == '\t'))
+            ++position;
+        if (position >= line.size())
+            break;
+        slot = SlotKindOf(line[position]);
+        position += 2;
+    }
+    return layout;
+}
+
+} // namespace
+
+HardpointLayouts HardpointLayouts::Parse(std::string_view fileText)
+{
+    HardpointLayouts layouts;
+    const std::string_view text = fileText.substr(0, fileText.find('\0'));
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n", position), text.size());
+        const std::string_view line = text.substr(position, lineEnd - position);
+        if (!line.empty() && IsAsciiLetter(line.front()))
+            layouts.m_entries.push_back(ParseLayoutLine(line));
+        position = lineEnd;
+        if (position < text.size() && text[position] == '\r')
+            ++position;
+        if (position < text.size() && text[position] == '\n')
+            ++position;
+    }
+    return layouts;
+}
+
+HardpointLayouts HardpointLayouts::Load(const std::filesystem::path& folder)
+{
+    std::string bytes;
+    if (!ReadWholeFile(FindDataFile(folder, "HardpointOPb2.txt"), bytes))
+        return {};
+    return Parse(bytes);
+}
+
+const HardpointLayout* HardpointLayouts::FindLayout(std::string_view interfaceName) const
+{
+    if (m_entries.empty())
+        return nullptr;
+    const auto match = std::find_if(m_entries.begin() + 1, m_entries.end(),
+                                    [&](const HardpointLayout& layout) {
+                                        return EqualsIgnoringAsciiCase(layout.name, interfaceName);
+                                    });
+    return match != m_entries.end() ? &*match : &m_entries.front();
+}
+
+} // namespace keelmark

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace keelmark {
+
+inline constexpr int kHardpointSlotCount = 25;
+/// The longest interface name a layout carries.
+inline constexpr std::size_t kMaxLayoutNameLength = 10;
+
+/// What a weapon slot of an interface offers.
+enum class SlotKind : std::uint8_t {
+    None = 0,
+    Weapon = 1,
+    Special = 2,
+};
+
+/// The hard-point layout of one ship interface: which of the 25 weapon slots exist and
+/// of what sort.
+struct HardpointLayout {
+    std::string name;  ///< at most kMaxLayoutNameLength characters
+    std::array<SlotKind, kHardpointSlotCount> slots{};
+};
+
+/// The hard-point layouts of "HardpointOPb2.txt", in file order. Entry 0 is the default
+/// layout of every interface name that no later entry carries.
+class HardpointLayouts {
+public:
+    /// The layouts of a "HardpointOPb2.txt" whose bytes are `fileText`. The text ends at
+    /// its first zero byte. Every line that starts with an ASCII letter is one layout:
+    /// the name up to a comma, then 25 slot codes, each after optional blanks or tabs
+    /// and followed by one separator. Lines may end in CR LF, CR or LF.
+    ///
+    /// Lines outside that form are read without leaving the line: a name longer than
+    /// 10 characters keeps its first 10 and the rest up to the comma is dropped; slots a
+    /// line ends before are 0, and text after the 25th code is ignored.
+    static HardpointLayouts Parse(std::string_view fileText);
+
+    /// Reads "HardpointOPb2.txt" (in any letter case) from `folder`; no layouts when the
+    /// file cannot be read.
+    static HardpointLayouts Load(const std::filesystem::path& folder);
+
+    /// The layout of an interface name: the first entry after entry 0 whose name equals
+    /// it without regard to ASCII letter case, else entry 0; the only entry when there
+    /// is one; nullptr when there are none.
+    const HardpointLayout* FindLayout(std::string_view interfaceName) const;
+
+    const std::vector<HardpointLayout>& Entries() const { return m_entries; }
+    int Count() const { return static_cast<int>(m_entries.size()); }
+    bool IsEmpty() const { return m_entries.empty(); }
+
+private:
+    std::vector<HardpointLayout> m_entries;
+};
+
+} // namespace keelmark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "art/ArtPainters.h"
+
+#include <array>
+#include <string_view>
+
+class QPainter;
+class QRectF;
+
+namespace keelmark::art {
+
+/// The 32 firing arc codes, in the order of the arc page's buttons.
+extern const std::array<std::string_view, 32> kArcCodes;
+
+/// Paints the picture "ARC_" + `code` (upper case): the arc's sectors around a small ship
+/// that faces right with port up. False for a code that is not an arc.
+bool PaintArcPicture(QPainter& painter, const QRectF& rect, std::string_view code, Face face);
+
+/// Paints the drone reload picture "ARC_DRONE_" + `reload` (1 to 3): the digit with the
+/// word Reload or Reloads. False for another reload count.
+bool PaintDroneReloadPicture(QPainter& painter, const QRectF& rect, int reload, Face face);
+
+} // namespace keelmark::art

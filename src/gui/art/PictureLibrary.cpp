@@ -1,0 +1,248 @@
+#include "art/PictureLibrary.h"
+
+#include "art/ArcArt.h"
+#include "art/WeaponPageArt.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <string>
+
+namespace keelmark::art {
+
+namespace {
+
+const QSize kArcSize(40, 40);
+const QSize kDroneReloadSize(120, 45);
+const QSize kDroneReloadDisabledSize(70, 76);
+const QSize kTypeSize(60, 42);
+const QSize kNumberSize(75, 70);
+const QSize kSwitchSize(50, 50);
+const QSize kRaceSize(50, 50);
+const QSize kVerticalLabelSize(16, 46);
+const QSize kHorizontalLabelSize(46, 16);
+const QSize kDecorativeSize(334, 292);
+
+const QList<Face> kUpDownDisabled{Face::Up, Face::Down, Face::Disabled};
+const QList<Face> kUpDown{Face::Up, Face::Down};
+const QList<Face> kUpOnly{Face::Up};
+
+// The ship type pictures in the order of the type page, then the fighter types that
+// the ship page lacks.
+const char* const kTypeNames[] = {
+    "DISR1", "DISR2", "DISR3", "DISR4", "PHOT",  "FUSI",  "HELL",  "ESG",   "PLASF",
+    "PLASG", "PLASS", "PLASR", "PLASD", "PLASI", "DRONA", "DRONB", "DRONC", "DRONF",
+    "DRONG", "PHAS1", "PHAS2", "PHAS3", "PHASG", "PHAS4", "PPD",   "ADDA",  "ADDB",
+    "DISRH", "DRONM", "ESGL",  "MLR",   "PHASA", "PHASB", "PHASG2", "PHOTH", "PHASX",
+    "PLASE", "PLASX", "DISR",  "DRONE1", "DRONE6"};
+// The fighter types that have a greyed picture.
+const char* const kTypesWithDisabled[] = {"DISR", "DRONE1", "DRONE6"};
+
+// In race index order, then the two group buttons, which have a released picture only.
+const char* const kRaceNames[] = {"FED",   "KLING", "ROM",   "GORN", "HYD",  "LYRAN",
+                                  "ORION", "NEUT",  "MONS",  "MIRAK", "ISC", "ORIONORION",
+                                  "BEAST", "CAMB",  "KORG",  "PRIME", "SYND", "TIGER",
+                                  "WYLDE"};
+const char* const kGroupButtonNames[] = {"PIRATE", "RACE"};
+
+const char* const kEdgeLabelNames[] = {"EDGE_FORE_LEFT", "EDGE_FORE_RIGHT", "EDGE_REAR_LEFT",
+                                       "EDGE_REAR_RIGHT", "EDGE_LEFT_REAR", "EDGE_LEFT_FORE",
+                                       "EDGE_RIGHT_REAR", "EDGE_RIGHT_FORE"};
+
+const QString kArcs = QStringLiteral("Arcs");
+const QString kDroneReloads = QStringLiteral("Drone reloads");
+const QString kTypes = QStringLiteral("Weapon types");
+const QString kNumbers = QStringLiteral("Numbers");
+const QString kSwitches = QStringLiteral("Hard-point switches");
+const QString kRaces = QStringLiteral("Races");
+const QString kEdgeLabels = QStringLiteral("Arc page edge labels");
+
+bool IsDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+QSize FaceSize(const PictureLibrary::Family& family, Face face)
+{
+    return face == Face::Disabled && family.disabledSize.isValid() ? family.disabledSize
+                                                                   : family.size;
+}
+
+bool PaintFamily(QPainter& painter, const QRectF& rect, const PictureLibrary::Family& family,
+                 Face face)
+{
+    const std::string base = family.base.toStdString();
+    const std::string_view name(base);
+    if (family.group == kArcs)
+        return PaintArcPicture(painter, rect, name.substr(4), face);
+    if (family.group == kDroneReloads)
+        return PaintDroneReloadPicture(painter, rect, name.back() - '0', face);
+    if (family.group == kNumbers)
+        return PaintNumberPicture(painter, rect, name.back() - '0', face);
+    if (family.group == kSwitches) {
+        PaintHardpointSwitchPicture(painter, rect, name == "WEAPON_UI_ENABLE", face);
+        return true;
+    }
+    if (family.group == kEdgeLabels)
+        return PaintEdgeLabelPicture(painter, rect, name);
+    if (family.group == kTypes)
+        return PaintTypePicture(painter, rect, name, face);
+    if (family.group == kRaces)
+        return PaintRacePicture(painter, rect, name, face);
+    return false;
+}
+
+} // namespace
+
+PictureLibrary& PictureLibrary::Instance()
+{
+    static PictureLibrary library;
+    return library;
+}
+
+PictureLibrary::PictureLibrary()
+{
+    auto add = [this](const QString& base, const QString& group, const QList<Face>& faces,
+                      QSize size, QSize disabledSize = {}) {
+        m_byBase.insert(base, m_families.size());
+        m_families.append(Family{base, group, faces, size, disabledSize});
+    };
+    for (std::string_view code : kArcCodes)
+        add(QStringLiteral("ARC_") + QString::fromLatin1(code.data(), code.size()), kArcs,
+            kUpDownDisabled, kArcSize);
+    for (int reload = 1; reload <= 3; ++reload)
+        add(QStringLiteral("ARC_DRONE_%1").arg(reload), kDroneReloads, kUpDownDisabled,
+            kDroneReloadSize, kDroneReloadDisabledSize);
+    for (const char* label : kEdgeLabelNames) {
+        const QString name = QString::fromLatin1(label);
+        const bool vertical = name.startsWith(QLatin1String("EDGE_FORE"))
+                              || name.startsWith(QLatin1String("EDGE_REAR"));
+        add(name, kEdgeLabels, {}, vertical ? kVerticalLabelSize : kHorizontalLabelSize);
+    }
+    for (const char* type : kTypeNames) {
+        bool hasDisabled = false;
+        for (const char* withDisabled : kTypesWithDisabled)
+            hasDisabled = hasDisabled || qstrcmp(type, withDisabled) == 0;
+        add(QStringLiteral("TYPE_") + QString::fromLatin1(type), kTypes,
+            hasDisabled ? kUpDownDisabled : kUpDown, kTypeSize);
+    }
+    for (int number = 1; number <= 4; ++number)
+        add(QStringLiteral("NUMBER_%1").arg(number), kNumbers, kUpDownDisabled, kNumberSize);
+    add(QStringLiteral("WEAPON_UI_ENABLE"), kSwitches, kUpDown, kSwitchSize);
+    add(QStringLiteral("WEAPON_UI_DISABLE"), kSwitches, kUpDown, kSwitchSize);
+    for (const char* race : kRaceNames)
+        add(QStringLiteral("RACE") + QString::fromLatin1(race), kRaces, kUpDown, kRaceSize);
+    for (const char* race : kGroupButtonNames)
+        add(QStringLiteral("RACE") + QString::fromLatin1(race), kRaces, kUpOnly, kRaceSize);
+}
+
+const QList<int>& PictureLibrary::DecorativeIds()
+{
+    static const QList<int> ids{932, 934, 935, 936, 937, 938};
+    return ids;
+}
+
+QChar PictureLibrary::Suffix(Face face)
+{
+    switch (face) {
+    case Face::Down:
+        return u'D';
+    case Face::Disabled:
+        return u'X';
+    case Face::Up:
+        break;
+    }
+    return u'U';
+}
+
+PictureLibrary::Lookup PictureLibrary::Find(QStringView name) const
+{
+    Lookup lookup;
+    const QString upper = name.toString().toUpper();
+    if (IsDigits(upper)) {
+        const int id = upper.size() <= 6 ? upper.toInt() : 0;
+        if (DecorativeIds().contains(id) && QString::number(id) == upper)
+            lookup.resourceId = id;
+        return lookup;
+    }
+    // A plain name first; otherwise the last letter is the face ("ARC_FLLX" is the
+    // greyed face of "ARC_FLL", not a face of "ARC_FLLX").
+    if (const auto plain = m_byBase.constFind(upper);
+        plain != m_byBase.cend() && m_families[*plain].faces.isEmpty()) {
+        lookup.family = &m_families[*plain];
+        return lookup;
+    }
+    if (upper.size() < 2)
+        return lookup;
+    const auto found = m_byBase.constFind(upper.left(upper.size() - 1));
+    if (found == m_byBase.cend())
+        return lookup;
+    const Family& family = m_families[*found];
+    for (Face face : family.faces) {
+        if (Suffix(face) == upper.back()) {
+            lookup.family = &family;
+            lookup.face = face;
+        }
+    }
+    return lookup;
+}
+
+QSize PictureLibrary::PictureSize(QStringView name) const
+{
+    const Lookup lookup = Find(name);
+    if (lookup.resourceId)
+        return kDecorativeSize;
+    return lookup.family ? FaceSize(*lookup.family, lookup.face) : QSize();
+}
+
+QPixmap PictureLibrary::Picture(QStringView name, qreal devicePixelRatio)
+{
+    const Lookup lookup = Find(name);
+    if (!lookup.family && !lookup.resourceId)
+        return {};
+    const QString key = lookup.resourceId
+        ? QString::number(lookup.resourceId)
+        : lookup.family->base + (lookup.family->faces.isEmpty() ? QString() : QString(Suffix(lookup.face)));
+    return Cached(key, devicePixelRatio, lookup);
+}
+
+QPixmap PictureLibrary::Picture(int resourceId, qreal devicePixelRatio)
+{
+    return Picture(QString::number(resourceId), devicePixelRatio);
+}
+
+QPixmap PictureLibrary::Cached(const QString& key, qreal devicePixelRatio, const Lookup& lookup)
+{
+    if (!(devicePixelRatio > 0) || devicePixelRatio > 16)
+        devicePixelRatio = 1.0;
+    const QString cacheKey = key + u'@' + QString::number(qRound(devicePixelRatio * 100));
+    if (const auto cached = m_cache.constFind(cacheKey); cached != m_cache.cend())
+        return *cached;
+    QPixmap picture = Render(lookup, devicePixelRatio);
+    m_cache.insert(cacheKey, picture);
+    return picture;
+}
+
+QPixmap PictureLibrary::Render(const Lookup& lookup, qreal devicePixelRatio)
+{
+    const QSize size = lookup.resourceId ? kDecorativeSize : FaceSize(*lookup.family, lookup.face);
+    QPixmap picture(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                          static_cast<int>(std::ceil(size.height() * devicePixelRatio))));
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const QRectF rect(QPointF(0, 0), QSizeF(size));
+    const bool painted = lookup.resourceId
+        ? PaintDecorativePicture(painter, rect, lookup.resourceId)
+        : PaintFamily(painter, rect, *lookup.family, lookup.face);
+    painter.end();
+    return painted ? picture : QPixmap();
+}
+
+} // namespace keelmark::art

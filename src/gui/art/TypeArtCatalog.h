@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace keelmark::art {
+
+/// The base names of every weapon type picture that PaintTypePicture draws: the ship
+/// types and the fighter types.
+std::vector<std::string_view> TypePictureNames();
+
+/// Whether a type picture has its disabled ("X") face.
+bool TypePictureHasDisabled(std::string_view baseName);
+
+} // namespace keelmark::art
