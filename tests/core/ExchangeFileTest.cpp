@@ -255,6 +255,9 @@ TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
         {"line feed in a column", withColumn(159, "two\nlines")},
         {"zero byte in a column", withColumn(162, std::string("a\0b", 3))},
         {"tab before the remainder", withColumn(40, "a\tb")},
+        {"zero byte in the comments",
+         MakeExchange({std::string(kExchangeHeaders[2]), std::string("a\0b", 3), Range(0, 162)},
+                      record)},
     };
     for (const auto& [name, bytes] : cases) {
         ExchangeContent content;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,25 @@ TEST(ShipImages, PackAndUnpackRoundTrip)
     CCompressedBlock notABitmap;
     notABitmap.Compress("text, not a picture", 3);
     EXPECT_FALSE(UnpackShipPicture(notABitmap.Serialized(), unpacked));
+}
+
+TEST(ShipImages, BundledArchivesHoldBitmapsTheLoaderAccepts)
+{
+    int archives = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(test::SourcePath("dat"))) {
+        if (entry.path().extension() != ".se")
+            continue;
+        std::string bitmap;
+        const Result unpacked = UnpackShipPicture(test::ReadBytes(entry.path()), bitmap);
+        EXPECT_TRUE(unpacked) << entry.path() << ": " << unpacked.message;
+        ++archives;
+    }
+    EXPECT_GT(archives, 0);
+    std::string normal;
+    std::string alternate;
+    EXPECT_TRUE(LoadShipImages(test::SourcePath("dat"), "NoSuchShip", &normal, &alternate));
+    EXPECT_FALSE(normal.empty());
+    EXPECT_EQ(normal, alternate);
 }
 
 TEST(ShipImages, FindsPicturesTheFallbackAndAnyLetterCase)

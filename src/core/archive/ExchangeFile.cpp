@@ -157,6 +157,9 @@ Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content)
     const std::string_view comments = statisticsLabel > commentsStart
         ? head.substr(commentsStart, statisticsLabel - commentsStart)
         : std::string_view();
+    // Stored in the comment column, a zero byte would end the spec file's text there.
+    if (comments.find('\0') != std::string_view::npos)
+        return Invalid();
 
     // The payload counts whatever the result code: a stream without its trailer has
     // still produced every byte.

@@ -67,9 +67,9 @@ Result ExportShip(const ShipRecord& record, bool fighter, std::string& bytes);
 /// Reads an exchange file of any of the four kinds. Failure texts: kInvalidFileTypeText
 /// for a file without the data label, without a known header line, without the comments
 /// or statistics label, whose data block cannot be read whole (a declared length the
-/// data cannot produce, a chunk running past the payload), or whose row could not stand
-/// in a spec file (no race or class, a line feed or zero byte in a column, a tab in a
-/// column before the remainder).
+/// data cannot produce, a chunk running past the payload), or whose row or comments
+/// could not stand in a spec file (no race or class, a line feed or zero byte in a
+/// column, a tab in a column before the remainder, a zero byte in the comments).
 ///
 /// A zlib stream that lacks its Adler-32 trailer is read completely.
 Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content);
