@@ -1,6 +1,7 @@
 // The pictures drawn from code: race emblems, weapon type pictures, decorative scenes
 // and ship interface pictures.
 
+#include "art/ArcArt.h"
 #include "art/ArtPainters.h"
 #include "art/ShipInterfaceArt.h"
 
@@ -8,7 +9,9 @@
 #include <QPainter>
 #include <QSet>
 #include <QTest>
+#include <QtMath>
 
+#include <cmath>
 #include <functional>
 
 using namespace keelmark::art;
@@ -110,6 +113,8 @@ private slots:
     void picturesStayInsideTheirRectangle();
     void picturesAreDistinct();
     void picturesDrawAtTwiceTheResolution();
+    void arcPicturesShowTheirSectors_data();
+    void arcPicturesShowTheirSectors();
     void shipInterfaceViews();
     void shipInterfaceLayoutMarksOnlyItsSlots();
     void bitmapFileReadsBackAs24Bits();
@@ -303,6 +308,92 @@ void ArtPaintersTest::picturesDrawAtTwiceTheResolution()
     QImage enlarged = single.image.scaled(120, 84);
     enlarged.setDevicePixelRatio(2.0);
     QVERIFY(doubled.image != enlarged);
+}
+
+using Sectors = QList<QPointF>; // (from, to) in degrees from dead ahead, positive to port
+
+void ArtPaintersTest::arcPicturesShowTheirSectors_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Sectors>("sectors");
+    const QPointF astern(172, 188); // the narrow wedge dead astern
+    const auto row = [](const char* code, Sectors sectors) {
+        QTest::newRow(code) << QString::fromLatin1(code) << sectors;
+    };
+    row("LLR", {{60, 180}});
+    row("L", {{60, 120}});
+    row("FAL", {{-60, 120}});
+    row("FLLX", {{0, 120}, astern});
+    row("FLL", {{0, 120}});
+    row("RAL", {{60, 240}});
+    row("LW", {{0, 120}, {180, 300}});
+    row("LWX", {{0, 240}});
+    row("LS", {{0, 180}});
+    row("FHL", {{-90, 120}});
+    row("LP", {{-30, 150}});
+    row("ALL", {{0, 360}});
+    row("FA", {{-60, 60}});
+    row("FH", {{-90, 90}});
+    row("FX", {{-120, 120}});
+    row("RA", {{120, 240}});
+    row("RH", {{90, 270}});
+    row("RX", {{60, 300}});
+    row("RAR", {{120, 300}});
+    row("RW", {{60, 180}, {240, 360}});
+    row("RWX", {{120, 360}});
+    row("RS", {{180, 360}});
+    row("FHR", {{-120, 90}});
+    row("RP", {{-150, 30}});
+    row("RRR", {{180, 300}});
+    row("R", {{240, 300}});
+    row("FAR", {{-120, 60}});
+    row("FRRX", {{-120, 0}, astern});
+    row("FRR", {{-120, 0}});
+    row("KFX", {{-120, 120}, astern});
+    row("MLR", {{-10, 10}});
+    row("FARA", {{-60, 60}, {120, 240}});
+}
+
+// Dead ahead points right and port points up. Around the ship, every direction inside
+// one of the arc's sectors is filled with the arc colour and every other is not; the
+// directions within a few degrees of a sector's edge are left out.
+void ArtPaintersTest::arcPicturesShowTheirSectors()
+{
+    QFETCH(QString, code);
+    QFETCH(Sectors, sectors);
+    const std::string name = code.toStdString();
+    const double ratio = 4.0;
+    const Rendered up = Render(QSize(40, 40), [&](QPainter& p, const QRectF& r) {
+        return PaintArcPicture(p, r, name, Face::Up);
+    }, ratio);
+    QVERIFY(up.painted);
+    QVERIFY(AllOpaque(up.image));
+
+    const auto offset = [](double angle, double from) { return std::fmod(std::fmod(angle - from, 360) + 360, 360); };
+    for (int degrees = 0; degrees < 360; degrees += 5) {
+        bool inside = false;
+        bool nearEdge = false;
+        for (const QPointF& sector : sectors) {
+            const double width = sector.y() - sector.x();
+            inside = inside || width >= 360 || offset(degrees, sector.x()) < width;
+            if (width < 360) {
+                for (double edge : {sector.x(), sector.y()}) {
+                    const double d = offset(degrees, edge);
+                    nearEdge = nearEdge || d <= 3 || d >= 357;
+                }
+            }
+        }
+        if (nearEdge)
+            continue;
+        // Between the ship and the compass ring's ticks.
+        const double radians = qDegreesToRadians(double(degrees));
+        const QPoint at(qRound((20 + 11 * std::cos(radians)) * ratio), qRound((20 - 11 * std::sin(radians)) * ratio));
+        const QColor colour = up.image.pixelColor(at);
+        const bool filled = colour.red() - colour.blue() > 60;
+        QVERIFY2(filled == inside, qPrintable(QStringLiteral("%1 at %2 degrees is %3")
+                                                  .arg(code).arg(degrees)
+                                                  .arg(filled ? "filled" : "empty")));
+    }
 }
 
 void ArtPaintersTest::shipInterfaceViews()

@@ -71,6 +71,21 @@ protected:
     }
 };
 
+/// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 /// Counts every cell focus notice delivered anywhere in the program.
 class CellFocusCounter : public QObject {
 public:
@@ -95,6 +110,7 @@ private slots:
     void bitmapButtonPaintsByItsOwnState_data();
     void bitmapButtonPaintsByItsOwnState();
     void pressingDoesNotChangeThePicture();
+    void selectingRepaintsOnlyOnAChange();
     void enableReturnsThePreviousFlag();
     void autoLoad_data();
     void autoLoad();
@@ -163,6 +179,29 @@ void PictureButtonsTest::pressingDoesNotChangeThePicture()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(button->IsSelected());
     QCOMPARE(Shown(*button), Expected(QStringLiteral("ARC_FAD"), button->size()));
+}
+
+void PictureButtonsTest::selectingRepaintsOnlyOnAChange()
+{
+    OwnerPage page;
+    CMyBitmapButton* button = page.AddBitmapButton(1031, QStringLiteral("RaceFed"));
+    QVERIFY(button->AutoLoad(1031, &page));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCoreApplication::processEvents();
+    PaintCounter paints(button);
+
+    // The owner marks every button of a group on each choice; only a change repaints.
+    const auto paintsAfter = [&](bool selected) {
+        paints.count = 0;
+        button->SetSelected(selected);
+        QCoreApplication::processEvents();
+        return paints.count;
+    };
+    QCOMPARE(paintsAfter(false), 0);
+    QVERIFY(paintsAfter(true) > 0);
+    QCOMPARE(paintsAfter(true), 0);
+    QVERIFY(paintsAfter(false) > 0);
 }
 
 void PictureButtonsTest::enableReturnsThePreviousFlag()
@@ -394,6 +433,9 @@ void PictureButtonsTest::cellEdges()
     QVERIFY(etched != raised);
     QVERIFY(etched != sunken);
     QCOMPARE(QColor(etched.pixel(30, 12)), background);
+    // Disabled is looked at before pressed.
+    cell->setDown(true);
+    QCOMPARE(Shown(*cell), etched);
 }
 
 void PictureButtonsTest::cellKeepsItsLaidOutSize()
