@@ -363,36 +363,41 @@ void ArtPaintersTest::arcPicturesShowTheirSectors()
     QFETCH(Sectors, sectors);
     const std::string name = code.toStdString();
     const double ratio = 4.0;
-    const Rendered up = Render(QSize(40, 40), [&](QPainter& p, const QRectF& r) {
-        return PaintArcPicture(p, r, name, Face::Up);
-    }, ratio);
-    QVERIFY(up.painted);
-    QVERIFY(AllOpaque(up.image));
-
     const auto offset = [](double angle, double from) { return std::fmod(std::fmod(angle - from, 360) + 360, 360); };
-    for (int degrees = 0; degrees < 360; degrees += 5) {
-        bool inside = false;
-        bool nearEdge = false;
-        for (const QPointF& sector : sectors) {
-            const double width = sector.y() - sector.x();
-            inside = inside || width >= 360 || offset(degrees, sector.x()) < width;
-            if (width < 360) {
-                for (double edge : {sector.x(), sector.y()}) {
-                    const double d = offset(degrees, edge);
-                    nearEdge = nearEdge || d <= 3 || d >= 357;
+    for (Face face : {Face::Up, Face::Down}) {
+        const Rendered picture = Render(QSize(40, 40), [&](QPainter& p, const QRectF& r) {
+            return PaintArcPicture(p, r, name, face);
+        }, ratio);
+        QVERIFY(picture.painted);
+        QVERIFY(AllOpaque(picture.image));
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            bool inside = false;
+            bool nearEdge = false;
+            for (const QPointF& sector : sectors) {
+                const double width = sector.y() - sector.x();
+                inside = inside || width >= 360 || offset(degrees, sector.x()) < width;
+                if (width < 360) {
+                    for (double edge : {sector.x(), sector.y()}) {
+                        const double d = offset(degrees, edge);
+                        nearEdge = nearEdge || d <= 3 || d >= 357;
+                    }
                 }
             }
+            if (nearEdge)
+                continue;
+            // Between the ship and the compass ring's ticks. The arc colour is orange on
+            // the light released face and on the dark pressed one.
+            const double radians = qDegreesToRadians(double(degrees));
+            const QPoint at(qRound((20 + 11 * std::cos(radians)) * ratio),
+                            qRound((20 - 11 * std::sin(radians)) * ratio));
+            const QColor colour = picture.image.pixelColor(at);
+            const bool filled = colour.red() - colour.blue() > 60;
+            QVERIFY2(filled == inside,
+                     qPrintable(QStringLiteral("%1%2 at %3 degrees is %4")
+                                    .arg(code, face == Face::Up ? "U" : "D")
+                                    .arg(degrees)
+                                    .arg(filled ? "filled" : "empty")));
         }
-        if (nearEdge)
-            continue;
-        // Between the ship and the compass ring's ticks.
-        const double radians = qDegreesToRadians(double(degrees));
-        const QPoint at(qRound((20 + 11 * std::cos(radians)) * ratio), qRound((20 - 11 * std::sin(radians)) * ratio));
-        const QColor colour = up.image.pixelColor(at);
-        const bool filled = colour.red() - colour.blue() > 60;
-        QVERIFY2(filled == inside, qPrintable(QStringLiteral("%1 at %2 degrees is %3")
-                                                  .arg(code).arg(degrees)
-                                                  .arg(filled ? "filled" : "empty")));
     }
 }
 
