@@ -407,6 +407,19 @@ void PictureButtonsTest::cellWithoutOwnerPaintsFocusButPostsNothing()
     QCOMPARE(QColor(focused.pixel(0, 0)), QColor(Qt::black));
     QCOMPARE(QColor(focused.pixel(59, 12)), QColor(Qt::black));
     QVERIFY(QColor(unfocused.pixel(30, 0)) != QColor(Qt::black));
+    // The focus rectangle 4 pixels inside, also when the focus came from the mouse.
+    const auto focusMarks = [](const QImage& image) {
+        int marks = 0;
+        for (int y = 6; y < 18; ++y)
+            marks += QColor(image.pixel(4, y)) != QColor(142, 255, 255);
+        return marks;
+    };
+    QCOMPARE(focusMarks(unfocused), 0);
+    QVERIFY(focusMarks(focused) > 0);
+    other->setFocus();
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QVERIFY(cell->hasFocus());
+    QVERIFY(focusMarks(Shown(*cell)) > 0);
 }
 
 void PictureButtonsTest::cellEdges()

@@ -4,7 +4,6 @@
 #include "widgets/TemplateControl.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace keelmark::gui {
@@ -60,11 +59,15 @@ void CColorCellButton::paintEvent(QPaintEvent*)
     painter.drawText(item, Qt::AlignCenter | Qt::TextSingleLine, text());
 
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = item.adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-        focus.backgroundColor = m_background;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // A dotted focus rectangle drawn here rather than by the style: some styles
+        // draw none unless the focus came from the keyboard, and the cell shows it
+        // however the focus came.
+        QPen dotted(m_textColor, 1);
+        dotted.setCosmetic(true);
+        dotted.setDashPattern({1, 1});
+        painter.setPen(dotted);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(item.adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(item.adjusted(0, 0, -1, -1));
