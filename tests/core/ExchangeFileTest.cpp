@@ -218,6 +218,19 @@ TEST(ExchangeFile, StreamWithoutTrailerReadsCompletely)
     EXPECT_EQ(content.record, record);
 }
 
+TEST(ExchangeFile, ChunksMissingAtTheEndGiveEmptyColumns)
+{
+    const ShipRecord record = NumberedRecord();
+    HandMade made{std::string(kExchangeHeaders[2]), "", Range(0, 9)};
+    ExchangeContent content;
+    ASSERT_TRUE(ReadExchangeFile(MakeExchange(made, record), content));
+    for (int column = 0; column < kColumnCount; ++column) {
+        EXPECT_EQ(content.record.Column(column),
+                  column <= 9 ? record.Column(column) : std::string_view())
+            << column;
+    }
+}
+
 TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
 {
     const ShipRecord record = NumberedRecord();

@@ -79,6 +79,9 @@ TEST(HardpointLayouts, ReadsNameAndSlotCodes)
         {"a ten-character name takes the next character as its comma",
          "ABCDEFGHIJ;1;2;1" + Repeat(";0", 22) + "\r\n",
          {{"ABCDEFGHIJ", "121" + std::string(22, '0')}}},
+        {"the character after a ten-character name is its comma even when commas follow",
+         "ABCDEFGHIJ;1,2,1" + Repeat(",0", 22) + "\r\n",
+         {{"ABCDEFGHIJ", "121" + std::string(22, '0')}}},
         {"lower-case first letter", LayoutLine("frigate", spec), {{"frigate", spec}}},
         {"bare LF and bare CR line ends", "A,1,1\nB,2\rC,1\r\n",
          {{"A", "11" + std::string(23, '0')}, {"B", "2" + std::string(24, '0')},
@@ -109,7 +112,8 @@ TEST(HardpointLayouts, LinesOutsideTheFormatStayWithinTheirLine)
         {"name only", "Lonely\r\n" + next, {{"Lonely", kNone}, nextEntry}},
         {"name and comma only", "Lonely,\r\n" + next, {{"Lonely", kNone}, nextEntry}},
         {"name over ten characters", LayoutLine("VeryLongName", "112") + next,
-         {{"VeryLongNa", "112" + std::string(22, '0')}, nextEntry}},
+         // "m" is taken as the comma, "e" is the first code.
+         {{"VeryLongNa", "0112" + std::string(21, '0')}, nextEntry}},
         {"name over ten characters without comma", "VeryLongNameWithoutComma\r\n" + next,
          // The eleventh character is the separator; the rest reads as codes.
          {{"VeryLongNa", kNone}, nextEntry}},

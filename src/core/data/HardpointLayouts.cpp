@@ -33,13 +33,8 @@ HardpointLayout ParseLayoutLine(std::string_view line)
     std::size_t position = std::min(line.find(','), kMaxLayoutNameLength);
     position = std::min(position, line.size());
     layout.name = std::string(line.substr(0, position));
-    if (position < line.size() && line[position] != ',') {
-        // A full-length name is followed by its separator, whatever it is, unless the
-        // name runs on to a later comma: then that comma ends it.
-        const std::size_t comma = line.find(',', position);
-        if (comma != std::string_view::npos)
-            position = comma;
-    }
+    // The character after the name is its comma: after a full-length name that is
+    // whatever character follows it.
     ++position;
 
     for (SlotKind& slot : layout.slots) {

@@ -36,9 +36,13 @@ public:
     /// the name up to a comma, then 25 slot codes, each after optional blanks or tabs
     /// and followed by one separator. Lines may end in CR LF, CR or LF.
     ///
+    /// A name ends at its comma or after 10 characters; the character after a
+    /// 10-character name is taken as its comma, whatever it is.
+    ///
     /// Lines outside that form are read without leaving the line: a name longer than
-    /// 10 characters keeps its first 10 and the rest up to the comma is dropped; slots a
-    /// line ends before are 0, and text after the 25th code is ignored.
+    /// 10 characters keeps its first 10, the eleventh character is taken as the comma
+    /// and the codes are read from the rest; slots a line ends before are 0, and text
+    /// after the 25th code is ignored.
     static HardpointLayouts Parse(std::string_view fileText);
 
     /// Reads "HardpointOPb2.txt" (in any letter case) from `folder`; no layouts when the
