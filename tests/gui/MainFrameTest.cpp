@@ -13,6 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDialog>
 #include <QFile>
 #include <QHelpEvent>
@@ -40,6 +44,8 @@ private slots:
     void windowPosition();
     void closingStoresThePositionUnlessMinimized();
     void recentFileList();
+    void droppedFileOpensWhereverItLands_data();
+    void droppedFileOpensWhereverItLands();
     void toolbarAndIndicators();
     void clipboardCommandsGoToTheFocusedControl();
     void toolTipFlagGovernsTheForm();
@@ -195,6 +201,63 @@ void MainFrameTest::recentFileList()
     editor.Trigger(CMainFrame::kFileMruFirst + 2);
     QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
     QCOMPARE(entries(), (QStringList{entry(1, 2), entry(2, 4), entry(3, 1)}));
+}
+
+void MainFrameTest::droppedFileOpensWhereverItLands_data()
+{
+    QTest::addColumn<int>("target"); // control id of the form, 0 for the frame itself
+    QTest::addColumn<bool>("withText"); // file managers offer the path as text as well
+
+    for (const bool withText : {false, true}) {
+        const char* offer = withText ? "path as text too" : "URL only";
+        QTest::addRow("frame, %s", offer) << 0 << withText;
+        QTest::addRow("race field, %s", offer) << int(CKeelmarkView::kRaceField) << withText;
+        QTest::addRow("class box, %s", offer) << int(CKeelmarkView::kClassBox) << withText;
+        QTest::addRow("full name field, %s", offer) << int(CKeelmarkView::kFullNameField) << withText;
+    }
+}
+
+void MainFrameTest::droppedFileOpensWhereverItLands()
+{
+    QFETCH(int, target);
+    QFETCH(bool, withText);
+
+    EditorHarness editor;
+    const QString first = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("first.txt"));
+    const QString second = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("second.txt"));
+    QVERIFY(editor.Start({first}));
+
+    // Drops go to the deepest widget under the pointer that takes drops at all; an
+    // edit field takes them for text.
+    QWidget* receiver = &editor.Frame();
+    if (target != 0) {
+        receiver = findControl(&editor.View(), target);
+        if (auto* box = qobject_cast<QComboBox*>(receiver))
+            receiver = box->lineEdit();
+    }
+    QVERIFY(receiver);
+    const auto* edit = qobject_cast<QLineEdit*>(receiver);
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(second)});
+    if (withText)
+        mime.setText(second);
+    const QPointF at(5, 5);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &drop);
+
+    QCOMPARE(editor.Document().PathName(), QFileInfo(second).absoluteFilePath());
+    QVERIFY(editor.View().FormatVersion() == 6);
+    if (edit)
+        QVERIFY2(!edit->text().contains(QStringLiteral("second.txt")), qPrintable(edit->text()));
+    QVERIFY(!editor.Document().IsModified());
+    QCOMPARE(editor.Prompts().History().size(), 0);
 }
 
 void MainFrameTest::toolbarAndIndicators()

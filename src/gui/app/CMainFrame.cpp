@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -59,6 +58,7 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     CreateStatusBar();
     CreateView();
     setAcceptDrops(true);
+    qApp->installEventFilter(this);
 
     connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, &CMainFrame::UpdateSaveCommands);
     connect(&m_document, &CKeelmarkDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
@@ -367,20 +367,33 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!DroppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    if (HandleFileDrop(watched, event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::dropEvent(QDropEvent* event)
+bool CMainFrame::HandleFileDrop(QObject* watched, QEvent* event)
 {
-    const QString path = DroppedFile(event->mimeData());
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    // A drop goes to the deepest widget under the pointer that takes drops at all; a file
+    // dropped anywhere on the frame is opened, whichever widget that is.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = DroppedFile(drop->mimeData());
     if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    activateWindow();
-    m_app.OpenDocumentFile(path);
+        return false;
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+        activateWindow();
+        m_app.OpenDocumentFile(path);
+    }
+    return true;
 }
 
 } // namespace keelmark::gui

@@ -61,8 +61,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    /// Takes file drops away from every widget of the frame: an edit field would take
+    /// the dropped file as text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceWindow();
@@ -82,6 +83,7 @@ private:
     void UpdateRecentFileMenu();
     void UpdateTitle();
     void ShowAbout();
+    bool HandleFileDrop(QObject* watched, QEvent* event);
 
     CKeelmarkApp& m_app;
     CKeelmarkDoc& m_document;
