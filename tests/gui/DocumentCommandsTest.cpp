@@ -362,6 +362,11 @@ void DocumentCommandsTest::saveAsTakesTheNewName()
     QVERIFY(FileBytes(target + QStringLiteral(".txt")).contains("\tEdited\t"));
     QVERIFY(!FileBytes(source).contains("\tEdited\t"));
     QVERIFY(editor.Prompts().Texts(Kind::SaveFile).value(0).endsWith(QStringLiteral("|Spec Files (*.txt)")));
+    // The new name heads the recent-file list, as an opened file would.
+    QCOMPARE(editor.App().RecentFiles().Paths(),
+             (QStringList{target + QStringLiteral(".txt"), QFileInfo(source).absoluteFilePath()}));
+    QCOMPARE(editor.Action(CMainFrame::kFileMruFirst)->text(),
+             QStringLiteral("&1 ") + QDir::toNativeSeparators(target + QStringLiteral(".txt")));
 }
 
 void DocumentCommandsTest::failedSaveKeepsTheTarget_data()

@@ -83,6 +83,11 @@ bool CKeelmarkApp::InitInstance(const StartOptions& options)
     m_recentFiles.Load();
 
     m_document = std::make_unique<CKeelmarkDoc>();
+    // A file saved under a new name joins the recent-file list like an opened one.
+    connect(m_document.get(), &CKeelmarkDoc::SavedAs, this, [this](const QString& path) {
+        m_recentFiles.Add(path);
+        emit RecentFilesChanged();
+    });
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
     m_document->SetView(m_frame->View());
 

@@ -145,6 +145,7 @@ bool CKeelmarkDoc::DoSaveAs()
     if (!OnSaveDocument(path))
         return false;
     SetPathName(path);
+    emit SavedAs(m_pathName);
     return true;
 }
 

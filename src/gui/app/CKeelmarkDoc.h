@@ -71,6 +71,8 @@ signals:
     void TitleChanged(const QString& title);
     /// The table got or lost its record array.
     void ContentsChanged();
+    /// Save As wrote the file `path` and took it as the path name.
+    void SavedAs(const QString& path);
 
 private:
     void SetTitle(const QString& title);
