@@ -48,6 +48,8 @@ private slots:
     void droppedFileOpensWhereverItLands();
     void toolbarAndIndicators();
     void clipboardCommandsGoToTheFocusedControl();
+    void accelerators_data();
+    void accelerators();
     void toolTipFlagGovernsTheForm();
     void aboutBox();
     void formFitsTheFrame();
@@ -326,6 +328,57 @@ void MainFrameTest::clipboardCommandsGoToTheFocusedControl()
     race->selectAll();
     editor.Trigger(CMainFrame::kEditPaste);
     QTRY_COMPARE(race->text(), name);
+}
+
+void MainFrameTest::accelerators_data()
+{
+    QTest::addColumn<QKeyCombination>("keys");
+    QTest::addColumn<QString>("effect");
+
+    QTest::newRow("Ctrl+O") << QKeyCombination(Qt::ControlModifier, Qt::Key_O) << QStringLiteral("open dialog");
+    QTest::newRow("Ctrl+N") << QKeyCombination(Qt::ControlModifier, Qt::Key_N) << QStringLiteral("new");
+    QTest::newRow("Ctrl+S") << QKeyCombination(Qt::ControlModifier, Qt::Key_S) << QStringLiteral("saved");
+    QTest::newRow("Ctrl+X") << QKeyCombination(Qt::ControlModifier, Qt::Key_X) << QStringLiteral("cut");
+    QTest::newRow("Shift+Delete") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete) << QStringLiteral("cut");
+    QTest::newRow("Ctrl+C") << QKeyCombination(Qt::ControlModifier, Qt::Key_C) << QStringLiteral("copy");
+    QTest::newRow("Ctrl+Insert") << QKeyCombination(Qt::ControlModifier, Qt::Key_Insert) << QStringLiteral("copy");
+    QTest::newRow("Ctrl+V") << QKeyCombination(Qt::ControlModifier, Qt::Key_V) << QStringLiteral("paste");
+    QTest::newRow("Shift+Insert") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert) << QStringLiteral("paste");
+}
+
+void MainFrameTest::accelerators()
+{
+    QFETCH(QKeyCombination, keys);
+    QFETCH(QString, effect);
+
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    auto* fullName = findControl<QLineEdit>(&editor.View(), CKeelmarkView::kFullNameField);
+    QApplication::clipboard()->setText(QStringLiteral("From the clipboard"));
+    editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Typed"));
+    fullName->selectAll();
+
+    QTest::keyClick(fullName, keys.key(), keys.keyboardModifiers());
+
+    if (effect == QLatin1String("open dialog")) {
+        QCOMPARE(editor.Prompts().Count(Kind::OpenFile), 1);
+    } else if (effect == QLatin1String("new")) {
+        QCOMPARE(editor.Prompts().Count(Kind::SaveChanges), 1);
+    } else if (effect == QLatin1String("saved")) {
+        QVERIFY(!editor.Document().IsModified());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\tTyped\t"));
+    } else if (effect == QLatin1String("cut")) {
+        QTRY_COMPARE(fullName->text(), QString());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Typed"));
+    } else if (effect == QLatin1String("copy")) {
+        QTRY_COMPARE(QApplication::clipboard()->text(), QStringLiteral("Typed"));
+        QCOMPARE(fullName->text(), QStringLiteral("Typed"));
+    } else {
+        QTRY_COMPARE(fullName->text(), QStringLiteral("From the clipboard"));
+    }
 }
 
 void MainFrameTest::toolTipFlagGovernsTheForm()
