@@ -51,6 +51,7 @@ private slots:
     void accelerators_data();
     void accelerators();
     void toolTipFlagGovernsTheForm();
+    void raceToolTipsShowWhileTheFrameIsInactive();
     void aboutBox();
     void formFitsTheFrame();
     void dataFolder();
@@ -406,6 +407,29 @@ void MainFrameTest::toolTipFlagGovernsTheForm()
     // The toolbar's tips are not the form's and stay.
     QWidget* openButton = editor.Frame().ToolBar()->widgetForAction(editor.Action(CMainFrame::kFileOpen));
     QVERIFY(askForToolTip(openButton));
+    QToolTip::hideText();
+}
+
+void MainFrameTest::raceToolTipsShowWhileTheFrameIsInactive()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    auto* klingon = findControl<QAbstractButton>(&editor.View(), 1033);
+    QVERIFY(klingon);
+    QToolTip::hideText();
+    QVERIFY(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    // Another program's window has the focus.
+    QWidget other;
+    other.setGeometry(800, 0, 100, 100);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(!editor.Frame().isActiveWindow());
+
+    // The pointer comes to rest over the button.
+    QTest::mouseMove(klingon, QPoint(10, 10));
+    QTest::mouseMove(klingon, QPoint(20, 20));
+    QVERIFY(!editor.Frame().isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible() && QToolTip::text() == QStringLiteral("Klingon"), 3000);
     QToolTip::hideText();
 }
 

@@ -236,6 +236,9 @@ void CKeelmarkView::OnUpdate()
     if (!m_sheetsBuilt) {
         LoadRaceButtonPictures();
         m_sheetsBuilt = true;
+        // The race buttons' tips show also while another window is active; Qt decides
+        // that for the whole window.
+        window()->setAttribute(Qt::WA_AlwaysShowToolTips);
         ShowRaceGroup(false);
     }
     if (m_fileLoaded)
