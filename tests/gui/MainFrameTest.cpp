@@ -204,6 +204,16 @@ void MainFrameTest::recentFileList()
     editor.Trigger(CMainFrame::kFileMruFirst + 2);
     QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
     QCOMPARE(entries(), (QStringList{entry(1, 2), entry(2, 4), entry(3, 1)}));
+
+    // An ampersand of a file name is shown, not taken as the entry's mnemonic.
+    const QString ampersand = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("R&D ships.txt"));
+    editor.OpenFile(ampersand);
+    QCOMPARE(editor.Action(CMainFrame::kFileMruFirst)->text(),
+             QStringLiteral("&1 ") + QDir::toNativeSeparators(ampersand).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    editor.Trigger(CMainFrame::kFileMruFirst + 1);
+    QCOMPARE(editor.Document().PathName(), paths[2]);
+    editor.Trigger(CMainFrame::kFileMruFirst + 1);
+    QCOMPARE(editor.Document().PathName(), ampersand);
 }
 
 void MainFrameTest::droppedFileOpensWhereverItLands_data()

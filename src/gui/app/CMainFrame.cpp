@@ -330,7 +330,10 @@ void CMainFrame::UpdateRecentFileMenu()
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         QAction* action = m_recentActions[i];
         if (i < paths.size()) {
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(paths[i])));
+            // "&&" shows an ampersand of the path instead of underlining the next letter.
+            QString shown = QDir::toNativeSeparators(paths[i]);
+            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
             action->setVisible(true);
             action->setEnabled(true);
         } else {
