@@ -186,6 +186,8 @@ TEST(CheckCommand, AppliesTheFighterRules)
                  {10, "1"}}),
         fighter({{1, "F-102"}, {2, "30"}, {3, "1"}, {4, "droi"}, {5, "FA"}, {7, "1"},
                  {8, "Ph1"}, {9, "KFX"}, {11, "1"}, {12, "PhX"}, {13, "FA"}, {16, "Ph2"}}),
+        // Shots alone make a slot the weapon dialog will not leave without a type.
+        fighter({{1, "F-103"}, {6, "2"}}),
     };
     test::TempFolder folder;
     test::WriteBytes(folder / "fighters.txt",
@@ -197,7 +199,8 @@ TEST(CheckCommand, AppliesTheFighterRules)
               "4\tFederation\tF-102\tweapon slot 1 has no shots, which \"droi\" needs\n"
               "4\tFederation\tF-102\tweapon slot 2 has the unknown fighter arc \"KFX\"\n"
               "4\tFederation\tF-102\tweapon slot 3 has the unknown fighter weapon type \"PhX\"\n"
-              "4\tFederation\tF-102\tweapon slot 4 has no number and no arc\n");
+              "4\tFederation\tF-102\tweapon slot 4 has no number and no arc\n"
+              "5\tFederation\tF-103\tweapon slot 1 has no number and no type and no arc\n");
 }
 
 } // namespace

@@ -49,12 +49,13 @@ void CheckLimits(const ShipRecord& record, const std::array<FieldLimit, N>& limi
     }
 }
 
-/// Reports a slot that has some but not all of its required values.
+/// Reports a slot that has some but not all of its required values. `otherSet` tells
+/// that a value outside the required ones (a fighter's shots) is filled in.
 void CheckSlotComplete(int slot, std::span<const std::pair<const char*, std::string_view>> values,
-                       RowReport& report)
+                       RowReport& report, bool otherSet = false)
 {
     std::string missing;
-    bool anySet = false;
+    bool anySet = otherSet;
     for (const auto& [name, text] : values) {
         if (!text.empty()) {
             anySet = true;
@@ -126,7 +127,9 @@ void CheckFighterSlot(const ShipRecord& record, int slot, RowReport& report)
     const std::string_view shots = record.Column(first + 3);
     const std::pair<const char*, std::string_view> values[] = {
         {"number", num}, {"type", type}, {"arc", arc}};
-    CheckSlotComplete(slot, values, report);
+    // The weapon dialog leaves a fighter slot only when all four values are empty, so
+    // shots alone make it incomplete too.
+    CheckSlotComplete(slot, values, report, !shots.empty());
 
     const std::string where = "weapon slot " + FormatInt(slot);
     if (!type.empty() && FindFighterWeaponType(type) == 0)
