@@ -15,30 +15,49 @@ QWidget* Owner()
     return QApplication::activeWindow();
 }
 
+/// Shows a modal box and returns the button chosen.
+QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+{
+    const std::unique_ptr<QMessageBox> box = MessageBoxPromptService::MakeBox(icon, text, buttons);
+    if (defaultButton != QMessageBox::NoButton)
+        box->setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box->exec());
+}
+
 } // namespace
+
+std::unique_ptr<QMessageBox> MessageBoxPromptService::MakeBox(QMessageBox::Icon icon,
+                                                              const QString& text,
+                                                              QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(icon, kBoxTitle, text, buttons, Owner());
+    // File names and texts from files are shown as they are: a name holding markup must
+    // not be rendered as rich text.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 void MessageBoxPromptService::inform(const QString& text)
 {
-    QMessageBox::warning(Owner(), kBoxTitle, text, QMessageBox::Ok);
+    Ask(QMessageBox::Warning, text, QMessageBox::Ok);
 }
 
 bool MessageBoxPromptService::askYesNo(const QString& text)
 {
-    return QMessageBox::question(Owner(), kBoxTitle, text, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return Ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool MessageBoxPromptService::askOkCancel(const QString& text)
 {
-    return QMessageBox::question(Owner(), kBoxTitle, text, QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+    return Ask(QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 PromptService::SaveAnswer MessageBoxPromptService::askSaveChanges(const QString& documentName)
 {
-    const auto button = QMessageBox::question(
-        Owner(), kBoxTitle, QStringLiteral("Save changes to %1?").arg(documentName),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto button = Ask(QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(documentName),
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes)
         return SaveAnswer::Save;
     if (button == QMessageBox::No)

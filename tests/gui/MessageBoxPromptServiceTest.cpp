@@ -1,0 +1,102 @@
+// The program's own prompt service: the boxes it shows, the answers it hands back, and
+// texts from files (file names above all) shown as they are, never as rich text.
+
+#include "widgets/MessageBoxPromptService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace keelmark::gui;
+
+namespace {
+
+struct SeenBox {
+    QString title;
+    QString text;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QMessageBox::StandardButtons buttons;
+};
+
+/// Answers the next modal box with `answer` once it is shown, noting what it showed.
+void AnswerNextBox(QMessageBox::StandardButton answer, SeenBox& seen)
+{
+    QTimer::singleShot(0, [answer, &seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            seen.labelFormat = label->textFormat();
+        seen.buttons = box->standardButtons();
+        box->button(answer)->click();
+    });
+}
+
+} // namespace
+
+class MessageBoxPromptServiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveQuestionAnswers_data();
+    void saveQuestionAnswers();
+    void questionsAndNotices();
+};
+
+void MessageBoxPromptServiceTest::saveQuestionAnswers_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes saves") << int(QMessageBox::Yes) << int(PromptService::SaveAnswer::Save);
+    QTest::newRow("no discards") << int(QMessageBox::No) << int(PromptService::SaveAnswer::Discard);
+    QTest::newRow("cancel cancels") << int(QMessageBox::Cancel) << int(PromptService::SaveAnswer::Cancel);
+}
+
+void MessageBoxPromptServiceTest::saveQuestionAnswers()
+{
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    MessageBoxPromptService prompts;
+    SeenBox seen;
+    const QString name = QStringLiteral("<b>R&D</b> ships.txt");
+    AnswerNextBox(static_cast<QMessageBox::StandardButton>(button), seen);
+    QCOMPARE(int(prompts.askSaveChanges(name)), answer);
+    QCOMPARE(seen.title, QStringLiteral("Keelmark"));
+    QCOMPARE(seen.text, QStringLiteral("Save changes to <b>R&D</b> ships.txt?"));
+    QCOMPARE(seen.labelFormat, Qt::PlainText);
+    QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+void MessageBoxPromptServiceTest::questionsAndNotices()
+{
+    MessageBoxPromptService prompts;
+    const QString text = QStringLiteral("Cannot open <i>ships.txt</i>");
+    SeenBox seen;
+
+    AnswerNextBox(QMessageBox::Ok, seen);
+    prompts.inform(text);
+    QCOMPARE(seen.text, text);
+    QCOMPARE(seen.labelFormat, Qt::PlainText);
+    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    AnswerNextBox(QMessageBox::No, seen);
+    QVERIFY(!prompts.askYesNo(text));
+    AnswerNextBox(QMessageBox::Yes, seen);
+    QVERIFY(prompts.askYesNo(text));
+    QCOMPARE(seen.labelFormat, Qt::PlainText);
+
+    AnswerNextBox(QMessageBox::Cancel, seen);
+    QVERIFY(!prompts.askOkCancel(text));
+    AnswerNextBox(QMessageBox::Ok, seen);
+    QVERIFY(prompts.askOkCancel(text));
+    QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+QTEST_MAIN(MessageBoxPromptServiceTest)
+#include "MessageBoxPromptServiceTest.moc"
