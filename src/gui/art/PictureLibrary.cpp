@@ -1,6 +1,8 @@
 #include "art/PictureLibrary.h"
 
 #include "art/ArcArt.h"
+#include "art/RaceArtCatalog.h"
+#include "art/TypeArtCatalog.h"
 #include "art/WeaponPageArt.h"
 
 #include <QPainter>
@@ -27,24 +29,6 @@ const QList<Face> kUpDownDisabled{Face::Up, Face::Down, Face::Disabled};
 const QList<Face> kUpDown{Face::Up, Face::Down};
 const QList<Face> kUpOnly{Face::Up};
 
-// The ship type pictures in the order of the type page, then the fighter types that
-// the ship page lacks.
-const char* const kTypeNames[] = {
-    "DISR1", "DISR2", "DISR3", "DISR4", "PHOT",  "FUSI",  "HELL",  "ESG",   "PLASF",
-    "PLASG", "PLASS", "PLASR", "PLASD", "PLASI", "DRONA", "DRONB", "DRONC", "DRONF",
-    "DRONG", "PHAS1", "PHAS2", "PHAS3", "PHASG", "PHAS4", "PPD",   "ADDA",  "ADDB",
-    "DISRH", "DRONM", "ESGL",  "MLR",   "PHASA", "PHASB", "PHASG2", "PHOTH", "PHASX",
-    "PLASE", "PLASX", "DISR",  "DRONE1", "DRONE6"};
-// The fighter types that have a greyed picture.
-const char* const kTypesWithDisabled[] = {"DISR", "DRONE1", "DRONE6"};
-
-// In race index order, then the two group buttons, which have a released picture only.
-const char* const kRaceNames[] = {"FED",   "KLING", "ROM",   "GORN", "HYD",  "LYRAN",
-                                  "ORION", "NEUT",  "MONS",  "MIRAK", "ISC", "ORIONORION",
-                                  "BEAST", "CAMB",  "KORG",  "PRIME", "SYND", "TIGER",
-                                  "WYLDE"};
-const char* const kGroupButtonNames[] = {"PIRATE", "RACE"};
-
 const char* const kEdgeLabelNames[] = {"EDGE_FORE_LEFT", "EDGE_FORE_RIGHT", "EDGE_REAR_LEFT",
                                        "EDGE_REAR_RIGHT", "EDGE_LEFT_REAR", "EDGE_LEFT_FORE",
                                        "EDGE_RIGHT_REAR", "EDGE_RIGHT_FORE"};
@@ -56,6 +40,11 @@ const QString kNumbers = QStringLiteral("Numbers");
 const QString kSwitches = QStringLiteral("Hard-point switches");
 const QString kRaces = QStringLiteral("Races");
 const QString kEdgeLabels = QStringLiteral("Arc page edge labels");
+
+QString Latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool IsDigits(QStringView text)
 {
@@ -114,7 +103,7 @@ PictureLibrary::PictureLibrary()
         m_families.append(Family{base, group, faces, size, disabledSize});
     };
     for (std::string_view code : kArcCodes)
-        add(QStringLiteral("ARC_") + QString::fromLatin1(code.data(), code.size()), kArcs,
+        add(QStringLiteral("ARC_") + Latin1(code), kArcs,
             kUpDownDisabled, kArcSize);
     for (int reload = 1; reload <= 3; ++reload)
         add(QStringLiteral("ARC_DRONE_%1").arg(reload), kDroneReloads, kUpDownDisabled,
@@ -125,21 +114,15 @@ PictureLibrary::PictureLibrary()
                               || name.startsWith(QLatin1String("EDGE_REAR"));
         add(name, kEdgeLabels, {}, vertical ? kVerticalLabelSize : kHorizontalLabelSize);
     }
-    for (const char* type : kTypeNames) {
-        bool hasDisabled = false;
-        for (const char* withDisabled : kTypesWithDisabled)
-            hasDisabled = hasDisabled || qstrcmp(type, withDisabled) == 0;
-        add(QStringLiteral("TYPE_") + QString::fromLatin1(type), kTypes,
-            hasDisabled ? kUpDownDisabled : kUpDown, kTypeSize);
-    }
+    for (std::string_view type : TypePictureNames())
+        add(Latin1(type), kTypes, TypePictureHasDisabled(type) ? kUpDownDisabled : kUpDown, kTypeSize);
     for (int number = 1; number <= 4; ++number)
         add(QStringLiteral("NUMBER_%1").arg(number), kNumbers, kUpDownDisabled, kNumberSize);
     add(QStringLiteral("WEAPON_UI_ENABLE"), kSwitches, kUpDown, kSwitchSize);
     add(QStringLiteral("WEAPON_UI_DISABLE"), kSwitches, kUpDown, kSwitchSize);
-    for (const char* race : kRaceNames)
-        add(QStringLiteral("RACE") + QString::fromLatin1(race), kRaces, kUpDown, kRaceSize);
-    for (const char* race : kGroupButtonNames)
-        add(QStringLiteral("RACE") + QString::fromLatin1(race), kRaces, kUpOnly, kRaceSize);
+    // The two group buttons have a released picture only.
+    for (std::string_view race : RacePictureNames())
+        add(Latin1(race), kRaces, RacePictureHasDown(race) ? kUpDown : kUpOnly, kRaceSize);
 }
 
 const QList<int>& PictureLibrary::DecorativeIds()

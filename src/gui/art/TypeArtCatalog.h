@@ -6,7 +6,7 @@
 namespace keelmark::art {
 
 /// The base names of every weapon type picture that PaintTypePicture draws: the ship
-/// types and the fighter types.
+/// types in the order of the type page, then the fighter types that it lacks.
 std::vector<std::string_view> TypePictureNames();
 
 /// Whether a type picture has its disabled ("X") face.
