@@ -4,34 +4,20 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <algorithm>
+
 namespace keelmark::art {
 
-namespace {
-
-struct EdgeLabel {
-    std::string_view name;
-    const char* word;
-    bool vertical; ///< FORE and REAR run down the side edges
-};
-
-constexpr EdgeLabel kEdgeLabels[] = {
-    {"EDGE_FORE_LEFT", "FORE", true},   {"EDGE_FORE_RIGHT", "FORE", true},
-    {"EDGE_REAR_LEFT", "REAR", true},   {"EDGE_REAR_RIGHT", "REAR", true},
-    {"EDGE_LEFT_REAR", "LEFT", false},  {"EDGE_LEFT_FORE", "LEFT", false},
-    {"EDGE_RIGHT_REAR", "RIGHT", false}, {"EDGE_RIGHT_FORE", "RIGHT", false},
-};
-
-} // namespace
+const std::array<std::string_view, 8> kEdgeLabelNames{
+    "EDGE_FORE_LEFT", "EDGE_FORE_RIGHT", "EDGE_REAR_LEFT",  "EDGE_REAR_RIGHT",
+    "EDGE_LEFT_REAR", "EDGE_LEFT_FORE",  "EDGE_RIGHT_REAR", "EDGE_RIGHT_FORE"};
 
 bool PaintEdgeLabelPicture(QPainter& painter, const QRectF& rect, std::string_view name)
 {
-    const EdgeLabel* label = nullptr;
-    for (const EdgeLabel& candidate : kEdgeLabels) {
-        if (candidate.name == name)
-            label = &candidate;
-    }
-    if (!label)
+    if (std::find(kEdgeLabelNames.begin(), kEdgeLabelNames.end(), name) == kEdgeLabelNames.end())
         return false;
+    // The word between "EDGE_" and the next underscore.
+    const std::string_view word = name.substr(5, name.find('_', 5) - 5);
     const FaceColors& colors = ColorsFor(Face::Down);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -41,7 +27,7 @@ bool PaintEdgeLabelPicture(QPainter& painter, const QRectF& rect, std::string_vi
     painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 
     QRectF box = rect;
-    if (label->vertical) {
+    if (rect.height() > rect.width()) {
         // Read from top to bottom, turned a quarter clockwise.
         painter.translate(rect.center());
         painter.rotate(90);
@@ -49,7 +35,7 @@ bool PaintEdgeLabelPicture(QPainter& painter, const QRectF& rect, std::string_vi
     }
     painter.setFont(PictureFont(qMin(box.height() * 0.72, 10.0)));
     painter.setPen(colors.ink);
-    painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(label->word));
+    painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
     painter.restore();
     return true;
 }

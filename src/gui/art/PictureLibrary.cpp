@@ -29,10 +29,6 @@ const QList<Face> kUpDownDisabled{Face::Up, Face::Down, Face::Disabled};
 const QList<Face> kUpDown{Face::Up, Face::Down};
 const QList<Face> kUpOnly{Face::Up};
 
-const char* const kEdgeLabelNames[] = {"EDGE_FORE_LEFT", "EDGE_FORE_RIGHT", "EDGE_REAR_LEFT",
-                                       "EDGE_REAR_RIGHT", "EDGE_LEFT_REAR", "EDGE_LEFT_FORE",
-                                       "EDGE_RIGHT_REAR", "EDGE_RIGHT_FORE"};
-
 const QString kArcs = QStringLiteral("Arcs");
 const QString kDroneReloads = QStringLiteral("Drone reloads");
 const QString kTypes = QStringLiteral("Weapon types");
@@ -108,8 +104,9 @@ PictureLibrary::PictureLibrary()
     for (int reload = 1; reload <= 3; ++reload)
         add(QStringLiteral("ARC_DRONE_%1").arg(reload), kDroneReloads, kUpDownDisabled,
             kDroneReloadSize, kDroneReloadDisabledSize);
-    for (const char* label : kEdgeLabelNames) {
-        const QString name = QString::fromLatin1(label);
+    for (std::string_view label : kEdgeLabelNames) {
+        // FORE and REAR run down the side edges.
+        const QString name = Latin1(label);
         const bool vertical = name.startsWith(QLatin1String("EDGE_FORE"))
                               || name.startsWith(QLatin1String("EDGE_REAR"));
         add(name, kEdgeLabels, {}, vertical ? kVerticalLabelSize : kHorizontalLabelSize);

@@ -2,6 +2,7 @@
 
 #include "art/ArtPainters.h"
 
+#include <array>
 #include <string_view>
 
 class QPainter;
@@ -17,9 +18,13 @@ bool PaintNumberPicture(QPainter& painter, const QRectF& rect, int number, Face 
 /// coloured hard points) and "WEAPON_UI_DISABLE" (the bare ship).
 void PaintHardpointSwitchPicture(QPainter& painter, const QRectF& rect, bool show, Face face);
 
-/// The eight edge labels of the arc page, by picture name: "EDGE_" + the word (FORE,
+/// The picture names of the arc page's eight edge labels: "EDGE_" + the word (FORE,
 /// REAR, LEFT, RIGHT) + "_" + the edge whose end it stands at, e.g. "EDGE_FORE_LEFT" is
 /// the word FORE at the top of the right-hand edge, next to the LEFT edge.
+extern const std::array<std::string_view, 8> kEdgeLabelNames;
+
+/// Paints the edge label `name`, one of kEdgeLabelNames. In a rectangle taller than wide
+/// the word runs down it (FORE and REAR stand along the side edges).
 bool PaintEdgeLabelPicture(QPainter& painter, const QRectF& rect, std::string_view name);
 
 } // namespace keelmark::art
