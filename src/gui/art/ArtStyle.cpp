@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 #include <QRectF>
 
 namespace keelmark::art {
@@ -64,6 +66,52 @@ QFont PictureFont(double pixels, bool bold)
     font.setPixelSize(qMax(1, qRound(pixels)));
     font.setBold(bold);
     return font;
+}
+
+QColor WithAlpha(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    return colour;
+}
+
+void PaintGlow(QPainter& painter, const QPointF& at, double radius, const QColor& colour)
+{
+    QRadialGradient glow(at, radius);
+    glow.setColorAt(0, colour);
+    glow.setColorAt(1, WithAlpha(colour, 0));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glow);
+    painter.drawEllipse(at, radius, radius);
+}
+
+void PaintFieldBevel(QPainter& painter, const QSizeF& size, bool pressed, const QColor& lit,
+                     const QColor& shade)
+{
+    const double w = 2.0;
+    const double width = size.width();
+    const double height = size.height();
+    QPainterPath topLeft;
+    topLeft.moveTo(0, 0);
+    topLeft.lineTo(width, 0);
+    topLeft.lineTo(width - w, w);
+    topLeft.lineTo(w, w);
+    topLeft.lineTo(w, height - w);
+    topLeft.lineTo(0, height);
+    topLeft.closeSubpath();
+    QTransform flip;
+    flip.translate(width, height).rotate(180);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pressed ? shade : lit);
+    painter.drawPath(topLeft);
+    painter.setBrush(pressed ? lit : shade);
+    painter.drawPath(flip.map(topLeft));
+}
+
+void PaintChosenRing(QPainter& painter, const QRectF& rect, double penWidth, double cornerRadius)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xff, 0xd8, 0x40), penWidth));
+    painter.drawRoundedRect(rect, cornerRadius, cornerRadius);
 }
 
 } // namespace keelmark::art

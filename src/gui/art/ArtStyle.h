@@ -6,7 +6,9 @@
 
 class QFont;
 class QPainter;
+class QPointF;
 class QRectF;
+class QSizeF;
 
 namespace keelmark::art {
 
@@ -32,5 +34,20 @@ void PaintButtonFace(QPainter& painter, const QRectF& rect, Face face);
 
 /// A bold sans-serif font of `pixels` logical pixels, the same on every desktop.
 QFont PictureFont(double pixels, bool bold = true);
+
+/// `colour` with the opacity `alpha` (0 to 255).
+QColor WithAlpha(QColor colour, int alpha);
+
+/// A soft round glow: `colour` at `at`, fading to nothing at `radius`.
+void PaintGlow(QPainter& painter, const QPointF& at, double radius, const QColor& colour);
+
+/// The two-pixel bevel of a picture that fills its own coloured field of `size` from the
+/// origin (the race and weapon type pictures): `lit` above and left and `shade` below
+/// and right when released, the other way round when pressed.
+void PaintFieldBevel(QPainter& painter, const QSizeF& size, bool pressed, const QColor& lit,
+                     const QColor& shade);
+
+/// The gold ring that marks a chosen race or weapon type inside its sunken bevel.
+void PaintChosenRing(QPainter& painter, const QRectF& rect, double penWidth, double cornerRadius);
 
 } // namespace keelmark::art

@@ -1,5 +1,6 @@
 // The decorative pictures beside the number buttons: six 334 x 292 space scenes.
 #include "art/ArtPainters.h"
+#include "art/ArtStyle.h"
 #include "art/ShipInterfaceHulls.h"
 
 #include <QLinearGradient>
@@ -31,12 +32,6 @@ public:
 private:
     quint32 m_state;
 };
-
-QColor WithAlpha(QColor colour, int alpha)
-{
-    colour.setAlpha(alpha);
-    return colour;
-}
 
 void Space(QPainter& p, const QColor& top, const QColor& bottom)
 {

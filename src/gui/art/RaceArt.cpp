@@ -2,6 +2,7 @@
 // Each race has its own field colour and emblem; the Orion cartels all carry the belt of
 // Orion over a mark and a colour of their own.
 #include "art/ArtPainters.h"
+#include "art/ArtStyle.h"
 #include "art/RaceArtCatalog.h"
 
 #include <QLinearGradient>
@@ -87,21 +88,9 @@ QPainterPath Mirrored(const QPainterPath& rightHalf)
     return rightHalf.united(mirror.map(rightHalf));
 }
 
-void Glow(QPainter& p, QPointF at, double radius, const QColor& colour)
-{
-    QRadialGradient glow(at, radius);
-    glow.setColorAt(0, colour);
-    QColor clear = colour;
-    clear.setAlpha(0);
-    glow.setColorAt(1, clear);
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(at, radius, radius);
-}
-
 void BrightStar(QPainter& p, QPointF at, double radius, const QColor& colour = QColor(0xf4, 0xf8, 0xff))
 {
-    Glow(p, at, radius * 2.4, QColor(colour.red(), colour.green(), colour.blue(), 150));
+    PaintGlow(p, at, radius * 2.4, WithAlpha(colour, 150));
     p.setBrush(colour);
     p.drawPath(StarPath(at, radius * 1.6, radius * 0.45, 4));
     p.drawEllipse(at, radius * 0.55, radius * 0.55);
@@ -545,31 +534,7 @@ void DrawField(QPainter& p, const RaceLook& look, bool pressed)
     p.setPen(Qt::NoPen);
     p.setBrush(field);
     p.drawRect(QRectF(0, 0, kSize, kSize));
-
-    const QColor lit(255, 255, 255, 150);
-    const QColor shade(0, 0, 0, 170);
-    const double w = 2.0;
-    QPainterPath topLeft;
-    topLeft.moveTo(0, 0);
-    topLeft.lineTo(kSize, 0);
-    topLeft.lineTo(kSize - w, w);
-    topLeft.lineTo(w, w);
-    topLeft.lineTo(w, kSize - w);
-    topLeft.lineTo(0, kSize);
-    topLeft.closeSubpath();
-    QTransform flip;
-    flip.translate(kSize, kSize).rotate(180);
-    p.setBrush(pressed ? shade : lit);
-    p.drawPath(topLeft);
-    p.setBrush(pressed ? lit : shade);
-    p.drawPath(flip.map(topLeft));
-}
-
-void DrawPressedRing(QPainter& p)
-{
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xff, 0xd8, 0x40), 2.2));
-    p.drawRoundedRect(QRectF(3.3, 3.3, kSize - 6.6, kSize - 6.6), 3.0, 3.0);
+    PaintFieldBevel(p, QSizeF(kSize, kSize), pressed, QColor(255, 255, 255, 150), QColor(0, 0, 0, 170));
 }
 
 } // namespace
@@ -597,7 +562,7 @@ bool PaintRacePicture(QPainter& painter, const QRectF& rect, std::string_view ba
     DrawEmblem(painter, look->emblem);
     painter.restore();
     if (pressed)
-        DrawPressedRing(painter);
+        PaintChosenRing(painter, QRectF(3.3, 3.3, kSize - 6.6, kSize - 6.6), 2.2, 3.0);
     painter.restore();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "art/ShipInterfaceHulls.h"
 
+#include "art/ArtStyle.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QtMath>
@@ -304,7 +306,7 @@ void PaintHull(QPainter& painter, HullStyle style, const QColor& base)
         if (hull.contains(probe) && static_cast<int>(x) % 7 == 0) {
             QRadialGradient glow(probe + QPointF(0, 2), 4.0);
             glow.setColorAt(0, engine);
-            glow.setColorAt(1, QColor(engine.red(), engine.green(), engine.blue(), 0));
+            glow.setColorAt(1, WithAlpha(engine, 0));
             painter.setBrush(glow);
             painter.drawEllipse(probe + QPointF(0, 2), 4.0, 4.0);
         }

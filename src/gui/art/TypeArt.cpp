@@ -1,6 +1,7 @@
 // Weapon type buttons: 60 x 42 pictures. The left of each shows its weapon family (a
 // glyph on a field of the family's colour), the right its mark (numeral or letter).
 #include "art/ArtPainters.h"
+#include "art/ArtStyle.h"
 #include "art/TypeArtCatalog.h"
 
 #include <QFont>
@@ -131,27 +132,9 @@ FamilyColours ColoursOf(Family family)
     return {};
 }
 
-QColor Transparent(QColor colour)
-{
-    colour.setAlpha(0);
-    return colour;
-}
-
-void Glow(QPainter& p, QPointF at, double radius, const QColor& colour)
-{
-    QRadialGradient glow(at, radius);
-    glow.setColorAt(0, colour);
-    glow.setColorAt(1, Transparent(colour));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(at, radius, radius);
-}
-
 void Beam(QPainter& p, QPointF from, QPointF to, const QColor& colour, double width)
 {
-    QColor halo = colour;
-    halo.setAlpha(90);
-    p.setPen(QPen(halo, width * 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(WithAlpha(colour, 90), width * 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from, to);
     p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from, to);
@@ -165,7 +148,7 @@ void DrawPhaser(QPainter& p, const Ink& ink, const QColor& accent)
     p.setBrush(ink(0xb0, 0xa8, 0xa0));
     p.drawRoundedRect(QRectF(4.0, 15.0, 8.0, 12.0), 2.0, 2.0);
     Beam(p, QPointF(12.0, 21.0), QPointF(31.0, 21.0), accent, 2.4);
-    Glow(p, QPointF(12.5, 21.0), 5.0, ink(0xff, 0xe0, 0x90, 220));
+    PaintGlow(p, QPointF(12.5, 21.0), 5.0, ink(0xff, 0xe0, 0x90, 220));
 }
 
 void DrawDisruptor(QPainter& p, const Ink& ink, const QColor& accent)
@@ -178,10 +161,8 @@ void DrawDisruptor(QPainter& p, const Ink& ink, const QColor& accent)
     bolt.lineTo(24.0, 27.0);
     bolt.lineTo(28.0, 17.0);
     bolt.lineTo(31.0, 21.0);
-    QColor halo = accent;
-    halo.setAlpha(80);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(halo, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(WithAlpha(accent, 80), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(bolt);
     p.setPen(QPen(accent, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(bolt);
@@ -192,7 +173,7 @@ void DrawDisruptor(QPainter& p, const Ink& ink, const QColor& accent)
 void DrawPhoton(QPainter& p, const Ink& ink, const QColor& accent)
 {
     const QPointF centre(17.0, 21.0);
-    Glow(p, centre, 14.0, ink(0xff, 0xd0, 0x40, 170));
+    PaintGlow(p, centre, 14.0, ink(0xff, 0xd0, 0x40, 170));
     QRadialGradient core(centre, 7.5);
     core.setColorAt(0, ink(255, 255, 255));
     core.setColorAt(0.5, accent);
@@ -216,7 +197,7 @@ void DrawFusion(QPainter& p, const Ink& ink, const QColor& accent)
     cone.closeSubpath();
     QLinearGradient fill(8.0, 21.0, 31.0, 21.0);
     fill.setColorAt(0, ink(255, 255, 255, 230));
-    fill.setColorAt(1, Transparent(accent));
+    fill.setColorAt(1, WithAlpha(accent, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPath(cone);
@@ -232,7 +213,7 @@ void DrawFusion(QPainter& p, const Ink& ink, const QColor& accent)
 void DrawHellbore(QPainter& p, const Ink& ink, const QColor& accent)
 {
     const QPointF centre(17.0, 21.0);
-    Glow(p, centre, 14.0, ink(0xff, 0x60, 0x10, 150));
+    PaintGlow(p, centre, 14.0, ink(0xff, 0x60, 0x10, 150));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(accent, 3.2));
     p.drawEllipse(centre, 9.5, 9.5);
@@ -252,9 +233,7 @@ void DrawEsg(QPainter& p, const Ink& ink, const QColor& accent, bool lance)
     p.setBrush(Qt::NoBrush);
     int alpha = 255;
     for (double r : {6.5, 10.5, 14.5}) {
-        QColor ring = accent;
-        ring.setAlpha(alpha);
-        p.setPen(QPen(ring, 1.8));
+        p.setPen(QPen(WithAlpha(accent, alpha), 1.8));
         if (lance)
             p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
         else
@@ -274,15 +253,13 @@ void DrawPlasma(QPainter& p, const Ink& ink, const QColor& accent)
     tail.quadTo(14.0, 25.0, 3.0, 28.0);
     tail.quadTo(10.0, 21.0, 3.0, 14.0);
     QLinearGradient fade(3.0, 21.0, 22.0, 21.0);
-    fade.setColorAt(0, Transparent(accent));
-    QColor mid = accent;
-    mid.setAlpha(180);
-    fade.setColorAt(1, mid);
+    fade.setColorAt(0, WithAlpha(accent, 0));
+    fade.setColorAt(1, WithAlpha(accent, 180));
     p.setPen(Qt::NoPen);
     p.setBrush(fade);
     p.drawPath(tail);
     const QPointF centre(23.0, 21.0);
-    Glow(p, centre, 11.0, ink(0xff, 0x50, 0xd0, 160));
+    PaintGlow(p, centre, 11.0, ink(0xff, 0x50, 0xd0, 160));
     QRadialGradient core(centre, 7.0);
     core.setColorAt(0, ink(255, 255, 255));
     core.setColorAt(0.45, accent);
@@ -315,7 +292,7 @@ void DrawDrone(QPainter& p, const Ink& ink, const QColor& accent)
     fins.lineTo(12.0, 24.5);
     p.drawPath(fins);
     p.drawPath(body);
-    Glow(p, QPointF(4.5, 21.0), 4.5, ink(0xff, 0xa0, 0x40, 220));
+    PaintGlow(p, QPointF(4.5, 21.0), 4.5, ink(0xff, 0xa0, 0x40, 220));
     p.setPen(Qt::NoPen);
     p.setBrush(ink(0xd0, 0x30, 0x20));
     p.drawRect(QRectF(20.0, 17.8, 2.0, 6.4));
@@ -327,10 +304,8 @@ void DrawAdd(QPainter& p, const Ink& ink, const QColor& accent)
     p.setBrush(ink(0xa8, 0xa8, 0x98));
     p.drawRoundedRect(QRectF(3.5, 16.0, 7.0, 10.0), 1.5, 1.5);
     const std::array<QPointF, 7> pellets{{{15, 15}, {19, 21}, {15, 27}, {23, 12}, {24, 18.5}, {24, 25}, {22, 31}}};
-    QColor trail = accent;
-    trail.setAlpha(110);
     for (const QPointF& at : pellets) {
-        p.setPen(QPen(trail, 1.0));
+        p.setPen(QPen(WithAlpha(accent, 110), 1.0));
         p.drawLine(QPointF(11.0, 21.0), at);
     }
     p.setPen(Qt::NoPen);
@@ -341,7 +316,7 @@ void DrawAdd(QPainter& p, const Ink& ink, const QColor& accent)
 
 void DrawPpd(QPainter& p, const Ink& ink, const QColor& accent)
 {
-    Glow(p, QPointF(6.0, 21.0), 6.0, ink(0xd0, 0xa0, 0xff, 200));
+    PaintGlow(p, QPointF(6.0, 21.0), 6.0, ink(0xd0, 0xa0, 0xff, 200));
     double x = 8.0;
     double length = 8.0;
     for (int i = 0; i < 3; ++i) {
@@ -433,23 +408,7 @@ void DrawFrame(QPainter& p, Family family, Face face, const Ink& ink)
         p.drawRect(QRectF(0.5, 0.5, kWidth - 1.0, kHeight - 1.0));
         return;
     }
-    const QColor lit(255, 255, 255, 140);
-    const QColor shade(0, 0, 0, 180);
-    const double w = 2.0;
-    QPainterPath topLeft;
-    topLeft.moveTo(0, 0);
-    topLeft.lineTo(kWidth, 0);
-    topLeft.lineTo(kWidth - w, w);
-    topLeft.lineTo(w, w);
-    topLeft.lineTo(w, kHeight - w);
-    topLeft.lineTo(0, kHeight);
-    topLeft.closeSubpath();
-    QTransform flip;
-    flip.translate(kWidth, kHeight).rotate(180);
-    p.setBrush(pressed ? shade : lit);
-    p.drawPath(topLeft);
-    p.setBrush(pressed ? lit : shade);
-    p.drawPath(flip.map(topLeft));
+    PaintFieldBevel(p, QSizeF(kWidth, kHeight), pressed, QColor(255, 255, 255, 140), QColor(0, 0, 0, 180));
 }
 
 } // namespace
@@ -481,12 +440,8 @@ bool PaintTypePicture(QPainter& painter, const QRectF& rect, std::string_view ba
     painter.restore();
     DrawMark(painter, look->mark, ink, ColoursOf(look->family).accent);
     painter.restore();
-    if (face == Face::Down) {
-        // Chosen: a gold ring inside the sunken edge.
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(0xff, 0xd8, 0x40), 1.8));
-        painter.drawRoundedRect(QRectF(2.9, 2.9, kWidth - 5.8, kHeight - 5.8), 2.5, 2.5);
-    }
+    if (face == Face::Down)
+        PaintChosenRing(painter, QRectF(2.9, 2.9, kWidth - 5.8, kHeight - 5.8), 1.8, 2.5);
     painter.restore();
     return true;
 }
