@@ -1,5 +1,6 @@
 #include "art/ShipInterfaceArt.h"
 
+#include "art/ArtStyle.h"
 #include "art/ShipInterfaceHulls.h"
 
 #include <QFont>
@@ -128,9 +129,7 @@ void PaintHardpoints(QPainter& p, HullStyle style, const std::optional<Hardpoint
 
 void PaintCaption(QPainter& p, const QSizeF& size, const QString& caption)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(9);
-    p.setFont(font);
+    p.setFont(PictureFont(9, false));
     p.setPen(QColor(0x9c, 0xc8, 0xf0));
     p.drawText(QRectF(4, size.height() - 13, size.width() - 8, 12), Qt::AlignLeft | Qt::AlignVCenter, caption);
 }
@@ -189,10 +188,7 @@ QImage RenderMissingInterface()
     p.setBrush(QColor(0x20, 0x30, 0x44, 160));
     p.drawPath(HullOutline(HullStyle::Cruiser));
     p.restore();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(13);
-    p.setFont(font);
+    p.setFont(PictureFont(13));
     p.setPen(QColor(0xe0, 0xe8, 0xf0));
     p.drawText(QRectF(0, size.height() - 34, size.width(), 18), Qt::AlignCenter, QStringLiteral("No Interface"));
     return image;

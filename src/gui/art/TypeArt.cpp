@@ -362,8 +362,7 @@ void DrawGlyph(QPainter& p, Family family, const Ink& ink)
 // The largest bold font whose text fits the box, so no mark is ever clipped.
 QFont FittedFont(const QString& text, const QSizeF& box)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
+    QFont font = PictureFont(box.height());
     font.setStyleStrategy(QFont::PreferAntialias);
     for (int pixels = static_cast<int>(box.height()); pixels > 4; --pixels) {
         font.setPixelSize(pixels);
