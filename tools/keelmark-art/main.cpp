@@ -8,17 +8,17 @@
 #include "art/RaceArtCatalog.h"
 #include "art/ShipInterfaceArt.h"
 #include "art/TypeArtCatalog.h"
+#include "data/HardpointLayouts.h"
+#include "util/AsciiCase.h"
+#include "util/FileIO.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QMap>
 #include <QStringList>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include <cctype>
 #include <cstdio>
 #include <functional>
 
@@ -115,26 +115,20 @@ int Preview(const char* out, const QStringList& interfaces)
     return 0;
 }
 
-// Hard-point layout lines: a name, a comma, then 25 codes separated by commas.
-QMap<QString, HardpointCodes> ReadLayouts(const QString& path)
+// The slot codes of the layout that `layouts` lists under `name` (letter case aside);
+// none when it lists no such name.
+std::optional<HardpointCodes> CodesOf(const keelmark::HardpointLayouts& layouts, const QString& name)
 {
-    QMap<QString, HardpointCodes> layouts;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return layouts;
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-        const QByteArray line = raw.trimmed();
-        if (line.isEmpty() || !std::isalpha(static_cast<unsigned char>(line[0])))
+    const std::string wanted = name.toStdString();
+    for (const keelmark::HardpointLayout& layout : layouts.Entries()) {
+        if (!keelmark::EqualsIgnoringAsciiCase(layout.name, wanted))
             continue;
-        const QList<QByteArray> fields = line.split(',');
         HardpointCodes codes{};
-        for (int slot = 0; slot < 25 && slot + 1 < fields.size(); ++slot) {
-            const QByteArray code = fields[slot + 1].trimmed();
-            codes[static_cast<std::size_t>(slot)] = code == "1" ? 1 : code == "2" ? 2 : 0;
-        }
-        layouts.insert(QString::fromLatin1(fields[0]).toLower(), codes);
+        for (std::size_t slot = 0; slot < codes.size(); ++slot)
+            codes[slot] = static_cast<int>(layout.slots[slot]);
+        return codes;
     }
-    return layouts;
+    return std::nullopt;
 }
 
 bool WriteBmp(const QDir& folder, const QString& fileName, const QImage& image)
@@ -153,20 +147,21 @@ int Interfaces(const QStringList& args)
         return 2;
     const QDir folder(args.first());
     QStringList names = args.mid(1);
-    QMap<QString, HardpointCodes> layouts;
+    keelmark::HardpointLayouts layouts;
     const qsizetype layoutsAt = names.indexOf(QStringLiteral("--layouts"));
     if (layoutsAt >= 0) {
         if (layoutsAt + 1 >= names.size())
             return 2;
-        layouts = ReadLayouts(names[layoutsAt + 1]);
+        // An unreadable layout file lists nothing: every hard point is marked.
+        std::string text;
+        if (keelmark::ReadWholeFile(names[layoutsAt + 1].toStdString(), text))
+            layouts = keelmark::HardpointLayouts::Parse(text);
         names.remove(layoutsAt, 2);
     }
     bool ok = WriteBmp(folder, QStringLiteral("UINA.bmp"), RenderMissingInterface());
     for (const QString& name : names) {
         const std::string latin = name.toStdString();
-        std::optional<HardpointCodes> codes;
-        if (const auto it = layouts.constFind(name.toLower()); it != layouts.constEnd())
-            codes = *it;
+        const std::optional<HardpointCodes> codes = CodesOf(layouts, name);
         ok = WriteBmp(folder, name + QStringLiteral("-n.bmp"), RenderShipInterface(latin, ShipInterfaceView::Normal)) && ok;
         ok = WriteBmp(folder, name + QStringLiteral("-a.bmp"),
                       RenderShipInterface(latin, ShipInterfaceView::Alternate, codes)) && ok;
