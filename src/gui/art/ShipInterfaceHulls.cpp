@@ -1,6 +1,7 @@
 #include "art/ShipInterfaceHulls.h"
 
 #include "art/ArtStyle.h"
+#include "util/AsciiCase.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
 namespace keelmark::art {
@@ -17,8 +17,7 @@ namespace {
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii);
     return lower;
 }
 
