@@ -47,9 +47,6 @@ public:
     /// The suffix of a face: 'U', 'D' or 'X'.
     static QChar Suffix(Face face);
 
-    /// Forgets every drawn picture.
-    void ClearCache() { m_cache.clear(); }
-
 private:
     PictureLibrary();
 
