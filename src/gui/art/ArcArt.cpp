@@ -126,10 +126,9 @@ void PaintShip(QPainter& painter, const QPointF& centre, double length, Face fac
     hull.lineTo(centre.x() - half * 0.45, centre.y());
     hull.lineTo(centre.x() - half, centre.y() + beam);
     hull.closeSubpath();
-    const QColor fill = face == Face::Down ? QColor(0xf5, 0xf7, 0xfb) : colors.ink;
     const QColor outline = face == Face::Down ? QColor(0x0a, 0x12, 0x22) : colors.faceTop;
     painter.setPen(QPen(outline, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(fill);
+    painter.setBrush(colors.ink);
     painter.drawPath(hull);
 
     if (face == Face::Disabled)
