@@ -31,7 +31,6 @@ bool TakeOverControl(QAbstractButton& button, QWidget* owner, int id)
     SetControlId(&button, id);
 
     SetControlId(placeholder, 0);
-    placeholder->hide();
     placeholder->setCheckable(false);
     placeholder->setParent(&button);
     placeholder->hide();
