@@ -60,11 +60,7 @@ void PaintName(QPainter& painter, const QRect& box, const QString& name)
 Cell FamilyCell(const PictureLibrary::Family& family, qreal ratio)
 {
     PictureLibrary& library = PictureLibrary::Instance();
-    QStringList names;
-    if (family.faces.isEmpty())
-        names.append(family.base);
-    for (Face face : family.faces)
-        names.append(family.base + PictureLibrary::Suffix(face));
+    const QStringList names = family.PictureNames();
     const QFontMetrics metrics(PictureFont(9, false));
     int width = 0;
     int height = 0;

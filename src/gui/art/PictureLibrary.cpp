@@ -141,6 +141,21 @@ QChar PictureLibrary::Suffix(Face face)
     return u'U';
 }
 
+QString PictureLibrary::Family::PictureName(Face face) const
+{
+    return faces.isEmpty() ? base : base + Suffix(face);
+}
+
+QStringList PictureLibrary::Family::PictureNames() const
+{
+    if (faces.isEmpty())
+        return {base};
+    QStringList names;
+    for (Face face : faces)
+        names.append(PictureName(face));
+    return names;
+}
+
 PictureLibrary::Lookup PictureLibrary::Find(QStringView name) const
 {
     Lookup lookup;
@@ -186,9 +201,8 @@ QPixmap PictureLibrary::Picture(QStringView name, qreal devicePixelRatio)
     const Lookup lookup = Find(name);
     if (!lookup.family && !lookup.resourceId)
         return {};
-    const QString key = lookup.resourceId
-        ? QString::number(lookup.resourceId)
-        : lookup.family->base + (lookup.family->faces.isEmpty() ? QString() : QString(Suffix(lookup.face)));
+    const QString key = lookup.resourceId ? QString::number(lookup.resourceId)
+                                          : lookup.family->PictureName(lookup.face);
     return Cached(key, devicePixelRatio, lookup);
 }
 

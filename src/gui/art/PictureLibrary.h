@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace keelmark::art {
@@ -26,6 +27,12 @@ public:
         QList<Face> faces;  ///< empty for a picture without faces
         QSize size;         ///< logical size of each face ...
         QSize disabledSize; ///< ... except the "X" face when it differs
+
+        /// The full name of the picture of `face`: the base name and the face's
+        /// suffix, or the base name alone for a picture without faces.
+        QString PictureName(Face face) const;
+        /// The full names of all the family's pictures, in the order of its faces.
+        QStringList PictureNames() const;
     };
 
     static PictureLibrary& Instance();
