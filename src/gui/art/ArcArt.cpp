@@ -11,11 +11,6 @@
 
 namespace keelmark::art {
 
-const std::array<std::string_view, 32> kArcCodes{
-    "LLR", "L",  "FAL", "FLLX", "FLL", "RAL", "LW",  "LWX", "LS",  "FHL",  "LP",
-    "ALL", "FA", "FH",  "FX",   "RA",  "RH",  "RX",  "RAR", "RW",  "RWX",  "RS",
-    "FHR", "RP", "RRR", "R",    "FAR", "FRRX", "FRR", "KFX", "MLR", "FARA"};
-
 namespace {
 
 /// A sector in degrees from dead ahead, positive towards port; `to` > `from`.
@@ -27,11 +22,13 @@ struct Sector {
 /// The narrow wedge dead astern that the "X" arcs add.
 constexpr Sector kAsternWedge{172, 188};
 
+/// An arc picture: its code and the sectors it fills.
 struct ArcShape {
     std::string_view code;
     std::vector<Sector> sectors;
 };
 
+/// Every arc picture, in the order of the arc page's buttons.
 const std::vector<ArcShape>& ArcShapes()
 {
     static const std::vector<ArcShape> shapes{
@@ -142,6 +139,14 @@ void PaintShip(QPainter& painter, const QPointF& centre, double length, Face fac
 }
 
 } // namespace
+
+std::vector<std::string_view> ArcCodes()
+{
+    std::vector<std::string_view> codes;
+    for (const ArcShape& shape : ArcShapes())
+        codes.push_back(shape.code);
+    return codes;
+}
 
 bool PaintArcPicture(QPainter& painter, const QRectF& rect, std::string_view code, Face face)
 {

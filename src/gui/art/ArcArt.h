@@ -2,16 +2,17 @@
 
 #include "art/ArtPainters.h"
 
-#include <array>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 class QRectF;
 
 namespace keelmark::art {
 
-/// The 32 firing arc codes, in the order of the arc page's buttons.
-extern const std::array<std::string_view, 32> kArcCodes;
+/// The 32 firing arc codes that PaintArcPicture draws, in the order of the arc page's
+/// buttons.
+std::vector<std::string_view> ArcCodes();
 
 /// Paints the picture "ARC_" + `code` (upper case): the arc's sectors around a small ship
 /// that faces right with port up. False for a code that is not an arc.

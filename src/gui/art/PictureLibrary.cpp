@@ -98,7 +98,7 @@ PictureLibrary::PictureLibrary()
         m_byBase.insert(base, m_families.size());
         m_families.append(Family{base, group, faces, size, disabledSize});
     };
-    for (std::string_view code : kArcCodes)
+    for (std::string_view code : ArcCodes())
         add(QStringLiteral("ARC_") + Latin1(code), kArcs,
             kUpDownDisabled, kArcSize);
     for (int reload = 1; reload <= 3; ++reload)
