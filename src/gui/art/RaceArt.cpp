@@ -402,17 +402,16 @@ void DrawCartelMark(QPainter& p, Emblem emblem)
     case Emblem::CartelSyndicate: {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0xb8, 0x9c, 0xff), 2.2));
+        // A diamond with a ring at each corner.
+        const std::array<QPointF, 4> corners{{{25.0, 4.5}, {45.5, 25.0}, {25.0, 45.5}, {4.5, 25.0}}};
         QPainterPath diamond;
-        diamond.moveTo(25.0, 4.5);
-        diamond.lineTo(45.5, 25.0);
-        diamond.lineTo(25.0, 45.5);
-        diamond.lineTo(4.5, 25.0);
+        diamond.moveTo(corners[0]);
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            diamond.lineTo(corners[i]);
         diamond.closeSubpath();
         p.drawPath(diamond);
-        p.drawEllipse(QPointF(25.0, 4.5), 2.5, 2.5);
-        p.drawEllipse(QPointF(45.5, 25.0), 2.5, 2.5);
-        p.drawEllipse(QPointF(25.0, 45.5), 2.5, 2.5);
-        p.drawEllipse(QPointF(4.5, 25.0), 2.5, 2.5);
+        for (const QPointF& corner : corners)
+            p.drawEllipse(corner, 2.5, 2.5);
         break;
     }
     case Emblem::CartelTiger: {
