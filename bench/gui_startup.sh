@@ -9,27 +9,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KEELMARK_BUILD_DIR:-$root/build}"
 runs="${RUNS:-7}"
 program="$build/src/gui/keelmark"
-[ -x "$program" ] || { echo "build the editor first: $program is missing" >&2; exit 1; }
+generator="$build/bench/keelmark_make_large_spec"
+for tool in "$program" "$generator"; do
+    [ -x "$tool" ] || { echo "build first: $tool is missing" >&2; exit 1; }
+done
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config"   # keep the user's settings out of it
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-# The large file: the sample's ship rows repeated with unique class names.
-python3 - "$root/samples/shiplist.txt" "$work/large.txt" 6000 <<'PY'
-import sys
-source, target, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
-data = open(source, 'rb').read()
-title = data.index(b'\n', data.index(b'Race')) + 1
-rows = [r for r in data[title:].split(b'\n') if r and not r.startswith(b'\t') and b'\t' in r]
-out = [data[:title]]
-for i in range(count):
-    columns = rows[i % len(rows)].split(b'\t')
-    columns[2] = columns[2] + b'-%d' % i
-    out.append(b'\t'.join(columns) + b'\n')
-open(target, 'wb').write(b''.join(out))
-PY
+# The large file: the one the core tests and benchmarks use.
+"$generator" "$work/large.txt" 6000
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 

@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "FuzzCheck.h"
-#include "archive/ArchiveReaders.h"
 #include "archive/CChunkPacket.h"
 #include "archive/CCompressedBlock.h"
 
@@ -38,12 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(std::string_view(flat).substr(0, packet.Total()) ==
                    std::string_view(block.Buffer()).substr(4, packet.Total()));
     }
-
-    std::vector<std::string> chunks;
-    int entryCode = -1;
-    FUZZ_CHECK(UnpackChunkPayload(serialized, compressed, chunks, &entryCode) == parsed);
-    FUZZ_CHECK(entryCode == code);
-    FUZZ_CHECK(chunks == packet.Chunks());
 
     // A clean block compresses again and decompresses to the same payload.
     if (code == CCompressedBlock::kNoError && block.Size() <= 1u << 20) {

@@ -37,19 +37,29 @@ void SaveTable(const ShipSpecTable& table, const std::string& path)
         throw CommandFailure{written.message};
 }
 
+void AppendEscaped(std::string& out, std::string_view text)
+{
+    // Most columns hold nothing to escape: append them whole.
+    if (text.find_first_of("\\\t\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c; break;
+        }
+    }
+}
+
 std::string EscapeText(std::string_view text)
 {
     std::string escaped;
     escaped.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\\': escaped += "\\\\"; break;
-        case '\t': escaped += "\\t"; break;
-        case '\r': escaped += "\\r"; break;
-        case '\n': escaped += "\\n"; break;
-        default: escaped += c; break;
-        }
-    }
+    AppendEscaped(escaped, text);
     return escaped;
 }
 

@@ -53,6 +53,9 @@ void SaveTable(const ShipSpecTable& table, const std::string& path);
 /// Writes `text` as a backslash escape of backslash, tab, CR and LF.
 std::string EscapeText(std::string_view text);
 
+/// Appends `text` to `out` as EscapeText writes it.
+void AppendEscaped(std::string& out, std::string_view text);
+
 /// Undoes EscapeText; throws UsageFailure for an unknown escape.
 std::string UnescapeText(std::string_view text);
 

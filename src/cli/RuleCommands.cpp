@@ -23,15 +23,6 @@ struct RuleArgs {
     bool fix = false;
 };
 
-/// Appends a column as EscapeText writes it; most columns need no escape at all.
-void AppendEscaped(std::string& out, std::string_view text)
-{
-    if (text.find_first_of("\\\t\r\n") == std::string_view::npos)
-        out += text;
-    else
-        out += EscapeText(text);
-}
-
 void AppendNumber(std::string& out, int value)
 {
     char digits[16];

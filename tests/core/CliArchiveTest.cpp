@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "CliRun.h"
+#include "TestBitmaps.h"
 #include "TestFiles.h"
 #include "archive/CCompressedBlock.h"
 #include "archive/ExchangeFile.h"
@@ -27,23 +28,6 @@ ShipSpecTable Parse(const std::string& bytes)
     ShipSpecTable table;
     EXPECT_EQ(table.ParseSpecText(bytes), ParseOutcome::Parsed);
     return table;
-}
-
-/// A small bitmap file: 24 bits per pixel, 2 by 2.
-std::string SmallBitmap()
-{
-    std::string bytes(54 + 16, '\x7f');
-    const std::uint32_t fields[][2] = {{2, 70}, {6, 0}, {10, 54}, {14, 40}, {18, 2}, {22, 2},
-                                       {30, 0}, {34, 16}, {38, 0}, {42, 0}, {46, 0}, {50, 0}};
-    for (const auto& [at, value] : fields)
-        StoreLittleEndian32(bytes.data() + at, value);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    bytes[26] = 1;
-    bytes[27] = 0;
-    bytes[28] = 24;
-    bytes[29] = 0;
-    return bytes;
 }
 
 TEST(CliArchive, ExportThenImportGivesTheSameFile)
@@ -137,7 +121,7 @@ TEST(CliArchive, RefusalsAndUsageErrors)
 TEST(CliArchive, PictureArchivesRoundTrip)
 {
     TempFolder folder;
-    const std::string bitmap = SmallBitmap();
+    const std::string bitmap = test::MakeBitmap({.width = 2, .height = 2, .fill = '\x7f'});
     WriteBytes(folder / "in.bmp", bitmap);
     const std::string se = (folder / "FedCA-n.se").string();
     const CliRun packed = Cli({"se-pack", (folder / "in.bmp").string(), se});

@@ -45,6 +45,21 @@ TEST(FileIO, ReplacesTheTargetAndKeepsItsPermissions)
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+TEST(FileIO, NeverReplacesAReadOnlyFile)
+{
+    TempFolder folder;
+    const fs::path target = folder / "shiplist.txt";
+    test::WriteBytes(target, "kept");
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(target, readOnly);
+    const Result result = WriteFileAtomically(target, std::string("new"));
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("read-only"), std::string::npos) << result.message;
+    EXPECT_EQ(ReadBytes(target), "kept");
+    EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
 TEST(FileIO, NeverReplacesASpecialFile)
 {
     if (!fs::exists("/dev/null"))

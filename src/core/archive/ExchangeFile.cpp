@@ -37,19 +37,6 @@ std::vector<int> FighterColumns()
     return columns;
 }
 
-std::string ExpandLineBreaks(std::string_view comments)
-{
-    std::string expanded;
-    expanded.reserve(comments.size());
-    for (const char c : comments) {
-        if (c == '~')
-            expanded += "\r\n";
-        else
-            expanded += c;
-    }
-    return expanded;
-}
-
 /// Whether the row could be written to a spec file and read back as the same row.
 bool FitsInSpecFile(const ShipRecord& record, ExchangeKind kind)
 {
@@ -176,7 +163,7 @@ Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content)
         return Invalid();
 
     content.kind = kind;
-    content.comments = ExpandLineBreaks(comments);
+    content.comments = ExpandStoredLineBreaks(comments);
     content.record = std::move(record);
     return Result::Success();
 }

@@ -32,6 +32,19 @@ std::string StoredComments(std::string_view comments)
 
 } // namespace
 
+std::string ExpandStoredLineBreaks(std::string_view stored)
+{
+    std::string expanded;
+    expanded.reserve(stored.size());
+    for (const char c : stored) {
+        if (c == '~')
+            expanded += "\r\n";
+        else
+            expanded += c;
+    }
+    return expanded;
+}
+
 std::string LoadComments(std::string_view column)
 {
     const std::size_t marker = column.find(kCommentMarker);
@@ -39,15 +52,7 @@ std::string LoadComments(std::string_view column)
         return {};
     std::string_view stored = column.substr(marker + kCommentMarker.size());
     stored.remove_suffix(LineEndOf(stored).size());
-    std::string comments;
-    comments.reserve(stored.size());
-    for (const char c : stored) {
-        if (c == '~')
-            comments += "\r\n";
-        else
-            comments += c;
-    }
-    return comments;
+    return ExpandStoredLineBreaks(stored);
 }
 
 std::string CommitComments(std::string_view column, std::string_view comments)

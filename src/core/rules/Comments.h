@@ -8,6 +8,9 @@ namespace keelmark {
 /// The marker in front of a row's comments.
 inline constexpr std::string_view kCommentMarker = "Keelmark Comment:";
 
+/// Comment text as stored in a row, with each "~" turned back into CR LF.
+std::string ExpandStoredLineBreaks(std::string_view stored);
+
 /// The comments held by a comment column (a ship's remainder column or a fighter's
 /// column 36): the text after the first marker, with each "~" turned back into CR LF.
 /// A CR that ends the column is the row's line end, not part of the comments.

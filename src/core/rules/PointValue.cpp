@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "util/AsciiCase.h"
 #include "util/IntText.h"
 
 namespace keelmark {
@@ -50,10 +51,8 @@ constexpr std::uint64_t PackedCode(std::string_view code)
     if (code.empty() || code.size() > 7)
         return 0;
     std::uint64_t packed = 0;
-    for (const char c : code) {
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        packed = (packed << 8) | static_cast<unsigned char>(lower);
-    }
+    for (const char c : code)
+        packed = (packed << 8) | static_cast<unsigned char>(ToLowerAscii(c));
     return packed | static_cast<std::uint64_t>(code.size()) << 56;
 }
 

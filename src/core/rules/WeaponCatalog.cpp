@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/AsciiCase.h"
+
 namespace keelmark {
 
 constexpr std::array<WeaponType, kShipWeaponTypeCount> kShipWeaponTypes = {{
@@ -247,29 +249,22 @@ constexpr std::array<LayoutLine, 3> kFighterTypeLayout = {kFighterTypes1, kFight
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 template <typename Table>
 int FindCode(const Table& table, std::string_view code)
 {
     const auto found = std::find_if(table.begin(), table.end(),
-                                    [code](const auto& row) { return SameCode(row.code, code); });
+                                    [code](const auto& row) {
+                                        return EqualsIgnoringAsciiCase(row.code, code);
+                                    });
     return found == table.end() ? -1 : static_cast<int>(found - table.begin());
 }
 
 } // namespace
 
-bool SameCode(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
 bool IsSeekingWeapon(std::string_view typeCode)
 {
     const std::string_view head = typeCode.substr(0, 3);
-    return SameCode(head, "dro") || SameCode(head, "add");
+    return EqualsIgnoringAsciiCase(head, "dro") || EqualsIgnoringAsciiCase(head, "add");
 }
 
 int FindShipWeaponType(std::string_view code)

@@ -123,7 +123,4 @@ bool FighterTypeHasShots(std::string_view code);
 /// Index into kFighterArcs of the arc whose code equals `code` in any letter case, or -1.
 int FindFighterArc(std::string_view code);
 
-/// Whether two codes are equal without regard to ASCII letter case.
-bool SameCode(std::string_view a, std::string_view b);
-
 } // namespace keelmark

@@ -265,17 +265,18 @@ void ShipSpecTable::SplitShipRow(std::string_view row, ShipRecord& record) const
 {
     const int version = std::clamp(m_formatVersion, 1, 5);
     record.m_text.assign(row);
+    const auto split = [&](auto& ends) {
+        const bool verbatim = FindShipColumns(row, version, ends.data(), record.m_separators);
+        record.SetEnds(ends.data());
+        record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
+    };
     // Offsets of rows under 64 KiB are found straight in their two-byte form.
     if (row.size() <= UINT16_MAX) {
         std::array<std::uint16_t, kColumnCount> ends;
-        const bool verbatim = FindShipColumns(row, version, ends.data(), record.m_separators);
-        record.SetEnds(ends.data());
-        record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
+        split(ends);
     } else {
         ColumnEnds ends;
-        const bool verbatim = FindShipColumns(row, version, ends.data(), record.m_separators);
-        record.SetEnds(ends.data());
-        record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
+        split(ends);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace keelmark {
 
-inline char ToLowerAscii(char c)
+constexpr char ToLowerAscii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }

@@ -7,6 +7,10 @@
 #include <random>
 #include <system_error>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace keelmark {
 
 namespace fs = std::filesystem;
@@ -38,6 +42,18 @@ Result CreateTemporaryBeside(const fs::path& target, fs::path& temporary)
             return Result::Failure(Describe(target, std::strerror(errno)));
     }
     return Result::Failure(Describe(target, "cannot create a temporary file"));
+}
+
+bool IsWritableFile(const fs::path& path, const fs::file_status& status)
+{
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & anyWrite) == fs::perms::none)
+        return false;
+#ifndef _WIN32
+    if (::access(path.c_str(), W_OK) != 0)
+        return false;
+#endif
+    return true;
 }
 
 } // namespace
@@ -78,8 +94,13 @@ Result WriteFileAtomically(const fs::path& requested,
     if (fs::is_directory(target, error))
         return Result::Failure(Describe(requested, "is a folder"));
     // Only a regular file is ever replaced: never a device or other special file.
-    if (fs::exists(target, error) && !fs::is_regular_file(target, error))
+    const fs::file_status existing = fs::status(target, error);
+    if (fs::exists(existing) && !fs::is_regular_file(existing))
         return Result::Failure(Describe(requested, "is not a regular file"));
+    // A rename would replace a read-only file as readily as any other: refuse it, as the
+    // user marked it so that it is not changed.
+    if (fs::exists(existing) && !IsWritableFile(target, existing))
+        return Result::Failure(Describe(requested, "is read-only"));
 
     fs::path temporary;
     if (Result created = CreateTemporaryBeside(target, temporary); !created)

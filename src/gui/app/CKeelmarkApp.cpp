@@ -101,8 +101,7 @@ bool CKeelmarkApp::InitInstance(const StartOptions& options)
 
     m_rangeCheck = settings::kRangeCheck.Read();
     m_toolTip = settings::kToolTip.Read();
-    m_toolTipGate = new ToolTipGate([this] { return ToolTips(); }, this);
-    qApp->installEventFilter(m_toolTipGate);
+    qApp->installEventFilter(new ToolTipGate([this] { return ToolTips(); }, this));
     emit FlagsChanged();
     return true;
 }

@@ -13,7 +13,6 @@ namespace keelmark::gui {
 class CKeelmarkDoc;
 class CKeelmarkView;
 class CMainFrame;
-class ToolTipGate;
 
 /// The application object: starts the program, holds the range check and tool tip
 /// flags, and owns the single document with its frame and view.
@@ -73,7 +72,6 @@ private:
 
     std::unique_ptr<CKeelmarkDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
-    ToolTipGate* m_toolTipGate = nullptr;
     RecentFileList m_recentFiles;
     int m_rangeCheck = 1;
     int m_toolTip = 1;

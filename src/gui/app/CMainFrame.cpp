@@ -203,14 +203,14 @@ void CMainFrame::CreateUnavailableActions()
 
 void CMainFrame::CreateMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    m_fileMenu->addAction(Action(kFileOpen));
-    m_fileMenu->addAction(Action(kFileSave));
-    m_fileMenu->addAction(Action(kFileSaveAs));
-    m_fileMenu->addSeparator();
-    m_fileMenu->addAction(Action(kExport));
-    m_fileMenu->addAction(Action(kImport));
-    m_recentSeparator = m_fileMenu->addSeparator();
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(Action(kFileOpen));
+    file->addAction(Action(kFileSave));
+    file->addAction(Action(kFileSaveAs));
+    file->addSeparator();
+    file->addAction(Action(kExport));
+    file->addAction(Action(kImport));
+    file->addSeparator();
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         auto* action = AddCommand(kFileMruFirst + i, QStringLiteral("Recent File"),
                                   QStringLiteral("Open this file"));
@@ -220,10 +220,10 @@ void CMainFrame::CreateMenus()
                 m_app.OpenDocumentFile(paths[i]);
         });
         m_recentActions[i] = action;
-        m_fileMenu->addAction(action);
+        file->addAction(action);
     }
-    m_fileMenu->addSeparator();
-    m_fileMenu->addAction(Action(kAppExit));
+    file->addSeparator();
+    file->addAction(Action(kAppExit));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(Action(kEditUndo));

@@ -6,7 +6,6 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QToolBar;
 
 namespace keelmark::gui {
@@ -89,8 +88,6 @@ private:
     CKeelmarkDoc& m_document;
     CKeelmarkView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
-    QMenu* m_fileMenu = nullptr;
-    QAction* m_recentSeparator = nullptr;
     std::array<QAction*, 4> m_recentActions{};
     KeyStateIndicators* m_indicators = nullptr;
 };

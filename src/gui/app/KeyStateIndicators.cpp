@@ -34,23 +34,24 @@ KeyStateIndicators::KeyStateIndicators(QStatusBar* statusBar)
 
 bool KeyStateIndicators::eventFilter(QObject* watched, QEvent* event)
 {
+    // The filter sees every event of the program: anything but a key press leaves at once.
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
     // Key presses reach the application filter once per receiver in the parent chain;
     // only the first delivery (to the focus widget) counts.
     QWidget* receiver = QApplication::focusWidget();
     if (!receiver)
         receiver = QApplication::activeWindow();
-    if (event->type() == QEvent::KeyPress && watched == receiver) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) {
-            switch (key->key()) {
-            case Qt::Key_CapsLock: Flip(m_caps); break;
-            case Qt::Key_NumLock: Flip(m_num); break;
-            case Qt::Key_Insert:
-                if (key->modifiers() == Qt::NoModifier)
-                    Flip(m_overwrite);
-                break;
-            default: break;
-            }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == receiver && !key->isAutoRepeat()) {
+        switch (key->key()) {
+        case Qt::Key_CapsLock: Flip(m_caps); break;
+        case Qt::Key_NumLock: Flip(m_num); break;
+        case Qt::Key_Insert:
+            if (key->modifiers() == Qt::NoModifier)
+                Flip(m_overwrite);
+            break;
+        default: break;
         }
     }
     return QObject::eventFilter(watched, event);

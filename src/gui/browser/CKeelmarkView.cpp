@@ -264,8 +264,11 @@ void CKeelmarkView::PrepareForFile()
             if (records[i].Column(0).empty())
                 continue;
             const QString type = ToQString(records[i].Column(kClassTypeColumn));
-            if (!type.isEmpty() && !listed.contains(type.toCaseFolded())) {
-                listed.insert(type.toCaseFolded());
+            if (type.isEmpty())
+                continue;
+            const QString folded = type.toCaseFolded();
+            if (!listed.contains(folded)) {
+                listed.insert(folded);
                 types.append(type);
             }
         }
@@ -329,12 +332,11 @@ void CKeelmarkView::SelectRace(int index)
 
 void CKeelmarkView::FillClassList()
 {
+    UpdateData(true);
     if (!m_document.Table().HasRecords()) {
-        UpdateData(true);
         m_scratch.SetColumn(0, ToSpecBytes(m_race));
         return;
     }
-    UpdateData(true);
     m_classBox->clear();
     const std::string race = ToSpecBytes(m_race);
     const int classColumn = m_document.Table().ClassColumn();

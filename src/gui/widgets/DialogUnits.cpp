@@ -14,24 +14,20 @@ constexpr int kClassicBaseHeight = 13;
 constexpr int kLargestPixelSize = 13;
 constexpr int kSmallestPixelSize = 8;
 
-double AverageCharWidth(const QFont& font)
-{
-    // The average over the 52 letters, as dialog templates measure their font.
-    static const QString letters =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    return QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
-}
-
 } // namespace
 
 DialogUnits::DialogUnits(const QFont& font)
-    : m_baseWidth(AverageCharWidth(font))
-    , m_baseHeight(QFontMetricsF(font).height() > 0
-                       ? static_cast<int>(std::ceil(QFontMetricsF(font).height()))
-                       : kClassicBaseHeight)
+    : DialogUnits(kClassicBaseWidth, kClassicBaseHeight)
 {
-    if (m_baseWidth <= 0)
-        m_baseWidth = kClassicBaseWidth;
+    const QFontMetricsF metrics(font);
+    // The average over the 52 letters, as dialog templates measure their font.
+    static const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double width = metrics.horizontalAdvance(letters) / letters.size();
+    if (width > 0)
+        m_baseWidth = width;
+    if (metrics.height() > 0)
+        m_baseHeight = static_cast<int>(std::ceil(metrics.height()));
 }
 
 QFont DialogUnits::DialogFont()

@@ -15,29 +15,22 @@ QWidget* Owner()
     return QApplication::activeWindow();
 }
 
-/// Shows a modal box and returns the button chosen.
+/// Shows a modal box titled "Keelmark" over the active window and returns the button
+/// chosen.
 QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& text,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
-    const std::unique_ptr<QMessageBox> box = MessageBoxPromptService::MakeBox(icon, text, buttons);
+    QMessageBox box(icon, kBoxTitle, text, buttons, Owner());
+    // File names and texts from files are shown as they are: a name holding markup must
+    // not be rendered as rich text.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
-        box->setDefaultButton(defaultButton);
-    return static_cast<QMessageBox::StandardButton>(box->exec());
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 } // namespace
-
-std::unique_ptr<QMessageBox> MessageBoxPromptService::MakeBox(QMessageBox::Icon icon,
-                                                              const QString& text,
-                                                              QMessageBox::StandardButtons buttons)
-{
-    auto box = std::make_unique<QMessageBox>(icon, kBoxTitle, text, buttons, Owner());
-    // File names and texts from files are shown as they are: a name holding markup must
-    // not be rendered as rich text.
-    box->setTextFormat(Qt::PlainText);
-    return box;
-}
 
 void MessageBoxPromptService::inform(const QString& text)
 {

@@ -2,10 +2,6 @@
 
 #include "widgets/PromptService.h"
 
-#include <QMessageBox>
-
-#include <memory>
-
 namespace keelmark::gui {
 
 /// The prompt service of the running program: QMessageBox, QFileDialog and the
@@ -21,11 +17,6 @@ public:
                            const QString& filter) override;
     QString chooseSaveFile(const QString& caption, const QString& suggestedPath,
                            const QString& filter) override;
-
-    /// The box every message is shown in: titled "Keelmark", parented to the active
-    /// window, its text shown as plain text.
-    static std::unique_ptr<QMessageBox> MakeBox(QMessageBox::Icon icon, const QString& text,
-                                                QMessageBox::StandardButtons buttons);
 };
 
 } // namespace keelmark::gui
