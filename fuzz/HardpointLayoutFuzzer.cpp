@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const HardpointLayout& layout : layouts.Entries()) {
         FUZZ_CHECK(!layout.name.empty() && layout.name.size() <= kMaxLayoutNameLength);
         FUZZ_CHECK(layout.name.find_first_of("\r\n,") == std::string::npos);
-        for (SlotKind slot : layout.slots)
+        for (SlotKind slot : layout.slotCodes)
             FUZZ_CHECK(static_cast<int>(slot) <= 2);
         const HardpointLayout* found = layouts.FindLayout(layout.name);
         FUZZ_CHECK(found != nullptr);

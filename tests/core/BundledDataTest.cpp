@@ -70,7 +70,7 @@ TEST(BundledData, EverySampleInterfaceHasItsOwnLayoutWithSlotsForItsWeapons)
         EXPECT_TRUE(EqualsIgnoringAsciiCase(layout->name, ui));
         for (int slot = 0; slot < kHardpointSlotCount; ++slot) {
             if (!record.Column(27 + 3 * slot).empty()) {
-                EXPECT_NE(layout->slots[static_cast<std::size_t>(slot)], SlotKind::None)
+                EXPECT_NE(layout->slotCodes[static_cast<std::size_t>(slot)], SlotKind::None)
                     << "slot " << slot + 1 << " holds " << record.Column(27 + 3 * slot);
             }
         }

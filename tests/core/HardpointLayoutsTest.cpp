@@ -15,7 +15,7 @@ using test::TempFolder;
 std::string Codes(const HardpointLayout& layout)
 {
     std::string codes;
-    for (SlotKind slot : layout.slots)
+    for (SlotKind slot : layout.slotCodes)
         codes += static_cast<char>('0' + static_cast<int>(slot));
     return codes;
 }

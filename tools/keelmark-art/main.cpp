@@ -125,7 +125,7 @@ std::optional<HardpointCodes> CodesOf(const keelmark::HardpointLayouts& layouts,
             continue;
         HardpointCodes codes{};
         for (std::size_t slot = 0; slot < codes.size(); ++slot)
-            codes[slot] = static_cast<int>(layout.slots[slot]);
+            codes[slot] = static_cast<int>(layout.slotCodes[slot]);
         return codes;
     }
     return std::nullopt;

@@ -37,7 +37,7 @@ HardpointLayout ParseLayoutLine(std::string_view line)
     // whatever character follows it.
     ++position;
 
-    for (SlotKind& slot : layout.slots) {
+    for (SlotKind& slot : layout.slotCodes) {
         while (position < line.size() && (line[position] == ' ' || line[position] == '\t'))
             ++position;
         if (position >= line.size())

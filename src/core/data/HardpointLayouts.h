@@ -24,7 +24,7 @@ enum class SlotKind : std::uint8_t {
 /// of what sort.
 struct HardpointLayout {
     std::string name;  ///< at most kMaxLayoutNameLength characters
-    std::array<SlotKind, kHardpointSlotCount> slots{};
+    std::array<SlotKind, kHardpointSlotCount> slotCodes{};
 };
 
 /// The hard-point layouts of "HardpointOPb2.txt", in file order. Entry 0 is the default
