@@ -1,7 +1,20 @@
 #include "browser/CKeelmarkView.h"
 
+#include "app/CKeelmarkApp.h"
 #include "app/CKeelmarkDoc.h"
+#include "app/DataFolder.h"
+#include "fighters/CFightDialog.h"
+#include "pages/CPageSheet.h"
+#include "pages/FieldExchange.h"
+#include "pages/KeelmarkBombShut.h"
+#include "pages/KeelmarkComments.h"
+#include "pages/KeelmarkGenPage.h"
+#include "pages/KeelmarkHeavyWeapon.h"
+#include "pages/KeelmarkSystems.h"
+#include "rules/PointValue.h"
+#include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
+#include "util/IntText.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/DialogUnits.h"
@@ -10,6 +23,7 @@
 #include "widgets/ToolTipGate.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +31,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace keelmark::gui {
@@ -63,7 +78,12 @@ constexpr int kRaceButtonPixels = 50;
 constexpr int kNeutralRace = 8;
 constexpr int kMonsterRace = 9;
 constexpr int kShipVersion = 5;
-constexpr int kClassTypeColumn = 3;
+constexpr int kClassTypeColumn = col::kClassType;
+
+/// Size of the ship pages in dialog units, and the height the tab strip adds.
+constexpr int kPageWidthUnits = 353;
+constexpr int kPageHeightUnits = 266;
+constexpr int kTabStripUnits = 14;
 
 /// Fills a sorted box with `texts` in its case-insensitive order; equal texts stay
 /// separate entries in the order given.
@@ -101,7 +121,12 @@ void CKeelmarkView::BuildForm()
     BuildRaceButtons();
     BuildFields();
     BuildShipButtons();
-    BuildSheetArea();
+    BuildSheets();
+    for (QWidget* field : {static_cast<QWidget*>(m_raceEdit), static_cast<QWidget*>(m_classBox),
+                           static_cast<QWidget*>(m_classBox->lineEdit()),
+                           static_cast<QWidget*>(m_fullNameEdit), static_cast<QWidget*>(m_classTypeBox),
+                           static_cast<QWidget*>(m_classTypeBox->lineEdit())})
+        field->installEventFilter(this);
 }
 
 void CKeelmarkView::BuildRaceButtons()
@@ -201,7 +226,7 @@ void CKeelmarkView::BuildShipButtons()
     SetControlId(m_helpBox, kHelpBox);
 }
 
-void CKeelmarkView::BuildSheetArea()
+void CKeelmarkView::BuildSheets()
 {
     const DialogUnits units = DialogUnits::ForDialogFont();
     // The two position markers: the sheets are placed at their top-left corners.
@@ -213,22 +238,35 @@ void CKeelmarkView::BuildSheetArea()
     SetControlId(fighterPosition, kFighterPosition);
     fighterPosition->hide();
 
-    auto* area = new QFrame(this);
-    area->setObjectName(QStringLiteral("sheetArea"));
-    area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    area->setGeometry(units.Rect(122, 6, 353, 280));
-    m_summary = new QLabel(area);
-    m_summary->setObjectName(QStringLiteral("summary"));
-    m_summary->setAlignment(Qt::AlignCenter);
-    m_summary->setWordWrap(true);
-    m_summary->setGeometry(area->rect().adjusted(8, 8, -8, -8));
-    UpdateSummary();
+    const QRect sheetRect(tabPosition->pos(),
+                          units.Size(kPageWidthUnits, kPageHeightUnits + kTabStripUnits));
+    m_shipSheet = new CPageSheet(*this, this);
+    m_shipSheet->setObjectName(QStringLiteral("shipSheet"));
+    m_genPage = new KeelmarkGenPage(*this);
+    m_systemsPage = new KeelmarkSystems(*this);
+    m_hullPage = new KeelmarkBombShut(*this);
+    m_weaponsPage = new KeelmarkHeavyWeapon(*this);
+    m_commentPage = new KeelmarkComments(*this);
+    for (CShipPage* page : std::initializer_list<CShipPage*>{m_genPage, m_systemsPage, m_hullPage,
+                                                             m_weaponsPage, m_commentPage})
+        m_shipSheet->AddPage(page);
+    m_shipSheet->setGeometry(sheetRect);
+
+    m_fighterSheet = new CPageSheet(*this, this);
+    m_fighterSheet->setObjectName(QStringLiteral("fighterSheet"));
+    m_fighterPage = new CFightDialog(*this);
+    m_fighterCommentPage = new KeelmarkComments(*this);
+    m_fighterSheet->AddPage(m_fighterPage);
+    m_fighterSheet->AddPage(m_fighterCommentPage);
+    m_fighterSheet->setGeometry(QRect(fighterPosition->pos(), sheetRect.size()));
+    m_fighterSheet->hide();
 }
 
 void CKeelmarkView::OnInitialUpdate()
 {
     UpdateData(false);
     OnUpdate();
+    LoadFieldHelpTexts();
 }
 
 void CKeelmarkView::OnUpdate()
@@ -240,40 +278,32 @@ void CKeelmarkView::OnUpdate()
         // that for the whole window.
         window()->setAttribute(Qt::WA_AlwaysShowToolTips);
         ShowRaceGroup(false);
+        m_genPage->UpdateShipPicture(QString());
+        m_fighterPage->UpdateFighterPicture(QString());
     }
     if (m_fileLoaded)
         PrepareForFile();
-    UpdateSummary();
 }
 
 void CKeelmarkView::PrepareForFile()
 {
     m_currentRace = 0;
     m_classTypeBox->clear();
+    for (QComboBox* list : {findControl<QComboBox>(m_genPage, KeelmarkGenPage::kHullList),
+                            findControl<QComboBox>(m_genPage, KeelmarkGenPage::kSpecialRoleList),
+                            findControl<QComboBox>(m_genPage, KeelmarkGenPage::kInterfaceList),
+                            findControl<QComboBox>(m_fighterPage, CFightDialog::kInterfaceList)}) {
+        if (list)
+            list->clear();
+    }
     m_formatVersion = m_document.Table().FormatVersion();
     if (m_formatVersion != kShipVersion && m_formatVersion != kFighterVersion) {
         Prompts().inform(QStringLiteral("Invalid Spec File Version"));
         return;
     }
-    if (!IsFighterFile()) {
-        // Each class type once, letter case ignored; the first spelling met is listed.
-        QStringList types;
-        QSet<QString> listed;
-        const ShipRecord* records = GetRecords();
-        for (int i = 0; i < GetRecordCount(); ++i) {
-            if (records[i].Column(0).empty())
-                continue;
-            const QString type = ToQString(records[i].Column(kClassTypeColumn));
-            if (type.isEmpty())
-                continue;
-            const QString folded = type.toCaseFolded();
-            if (!listed.contains(folded)) {
-                listed.insert(folded);
-                types.append(type);
-            }
-        }
-        FillSorted(m_classTypeBox, types);
-    }
+    LoadHardpointLayouts();
+    m_genPage->SetHintVisible(false);
+    FillFileLists();
     ShowFileKind(m_formatVersion);
     // The form still shows a ship of the document read before; committing it into a
     // ship of the same race and class in the new file would overwrite that ship.
@@ -282,10 +312,71 @@ void CKeelmarkView::PrepareForFile()
     SelectRace(1);
 }
 
+void CKeelmarkView::FillFileLists()
+{
+    // Each list holds a text once; which spelling of texts equal but for letter case is
+    // listed is said per list.
+    struct List {
+        QComboBox* box;
+        int column;
+        bool caseSensitive;  // texts that differ in letter case are listed apart
+        QStringList texts;
+        QSet<QString> listed;
+    };
+    std::vector<List> lists;
+    auto add = [&](QComboBox* box, int column, bool caseSensitive, const QStringList& initial) {
+        if (!box)
+            return;
+        List list{box, column, caseSensitive, {}, {}};
+        for (const QString& text : initial) {
+            const QString key = caseSensitive ? text : text.toCaseFolded();
+            if (!list.listed.contains(key)) {
+                list.listed.insert(key);
+                list.texts.append(text);
+            }
+        }
+        lists.push_back(std::move(list));
+    };
+    if (IsFighterFile()) {
+        add(findControl<QComboBox>(m_fighterPage, CFightDialog::kInterfaceList), fcol::kInterface,
+            false, {});
+    } else {
+        QStringList layoutNames;
+        for (const HardpointLayout& layout : m_layouts.Entries())
+            layoutNames.append(ToQString(layout.name));
+        add(findControl<QComboBox>(m_genPage, KeelmarkGenPage::kInterfaceList), -1, false, layoutNames);
+        add(m_classTypeBox, col::kClassType, false, {});
+        add(findControl<QComboBox>(m_genPage, KeelmarkGenPage::kHullList), col::kHull, false, {});
+        add(findControl<QComboBox>(m_genPage, KeelmarkGenPage::kSpecialRoleList), col::kSpecialRole,
+            true, {});
+    }
+    const ShipRecord* records = GetRecords();
+    for (int i = 0; i < GetRecordCount(); ++i) {
+        if (records[i].Column(col::kRace).empty())
+            continue;
+        for (List& list : lists) {
+            if (list.column < 0)
+                continue;
+            const QString text = ToQString(records[i].Column(list.column));
+            if (text.isEmpty())
+                continue;
+            const QString key = list.caseSensitive ? text : text.toCaseFolded();
+            if (!list.listed.contains(key)) {
+                list.listed.insert(key);
+                list.texts.append(text);
+            }
+        }
+    }
+    for (List& list : lists)
+        FillSorted(list.box, list.texts);
+}
+
 void CKeelmarkView::ShowFileKind(int version)
 {
     m_formatVersion = version;
     m_raceEdit->setFocus();
+    m_fighterSheet->hide();
+    m_shipSheet->show();
     if (version < 1 || version > kFighterVersion)
         return;
     if (version < kShipVersion) {
@@ -293,6 +384,8 @@ void CKeelmarkView::ShowFileKind(int version)
         return;
     }
     const bool ships = version == kShipVersion;
+    m_shipSheet->setVisible(ships);
+    m_fighterSheet->setVisible(!ships);
     m_classTypeBox->setVisible(ships);
     m_classTypeLabel->setVisible(ships);
     m_raceButtons[kNeutralRace]->Enable(ships);
@@ -338,6 +431,9 @@ void CKeelmarkView::FillClassList()
         return;
     }
     m_classBox->clear();
+    for (CShipPage* page : std::initializer_list<CShipPage*>{m_systemsPage, m_hullPage, m_commentPage,
+                                                             m_genPage, m_weaponsPage, m_fighterPage})
+        page->ClearFields();
     const std::string race = ToSpecBytes(m_race);
     const int classColumn = m_document.Table().ClassColumn();
     const ShipRecord* records = GetRecords();
@@ -373,11 +469,22 @@ void CKeelmarkView::CommitCurrentShip()
     if (index < 0)
         return;
     ShipRecord& record = GetRecords()[index];
+    if (IsFighterFile()) {
+        m_fighterPage->CommitRecord(record);
+        UpdateData(true);
+        m_document.SetColumnIfChanged(record, fcol::kFullName, ToSpecBytes(m_fullName));
+        return;
+    }
+    for (CShipPage* page : ShipPagesInCommitOrder())
+        page->CommitRecord(record);
     UpdateData(true);
-    m_document.SetColumnIfChanged(record, m_document.Table().FullNameColumn(),
-                                  ToSpecBytes(m_fullName));
-    if (!IsFighterFile())
-        m_document.SetColumnIfChanged(record, kClassTypeColumn, ToSpecBytes(m_classType));
+    m_document.SetColumnIfChanged(record, col::kFullName, ToSpecBytes(m_fullName));
+    m_document.SetColumnIfChanged(record, kClassTypeColumn, ToSpecBytes(m_classType));
+}
+
+std::array<CShipPage*, 5> CKeelmarkView::ShipPagesInCommitOrder() const
+{
+    return {m_systemsPage, m_hullPage, m_genPage, m_weaponsPage, m_commentPage};
 }
 
 void CKeelmarkView::LoadCurrentShip()
@@ -398,9 +505,16 @@ void CKeelmarkView::LoadCurrentShip()
         return;
     }
     const ShipRecord& record = GetRecords()[index];
-    m_fullName = ToQString(record.Column(m_document.Table().FullNameColumn()));
-    if (!IsFighterFile())
+    if (IsFighterFile()) {
+        m_fullName = ToQString(record.Column(fcol::kFullName));
+        m_fighterPage->LoadRecord(record);
+        m_fighterCommentPage->LoadFighterComment(record);
+    } else {
+        m_fullName = ToQString(record.Column(col::kFullName));
         m_classType = ToQString(record.Column(kClassTypeColumn));
+        for (CShipPage* page : ShipPagesInCommitOrder())
+            page->LoadRecord(record);
+    }
     m_currentRecord = index;
     UpdateData(false);
 }
@@ -452,24 +566,83 @@ void CKeelmarkView::UpdateData(bool save)
         m_classTypeBox->setEditText(m_classType);
 }
 
-QString CKeelmarkView::SummaryText() const
+void CKeelmarkView::LoadFieldHelpTexts()
 {
-    const auto& table = m_document.Table();
-    if (!m_fileLoaded)
-        return QStringLiteral("Load shiplist.txt or ftrlist.txt to begin");
-    const QString kind = table.IsFighterFile() ? QStringLiteral("Fighter file")
-                                               : QStringLiteral("Ship file");
-    if (!table.HasRecords())
-        return QStringLiteral("%1, format version %2: no records").arg(kind).arg(table.FormatVersion());
-    return QStringLiteral("%1, format version %2: %3 records")
-        .arg(kind)
-        .arg(table.FormatVersion())
-        .arg(table.RecordCount());
+    m_helpTexts = FieldHelpTexts::Load(std::filesystem::path(DataFolder().toStdU16String()));
+    m_helpTextsLoaded = true;
 }
 
-void CKeelmarkView::UpdateSummary()
+void CKeelmarkView::LoadHardpointLayouts()
 {
-    m_summary->setText(SummaryText());
+    m_layouts = HardpointLayouts::Load(std::filesystem::path(DataFolder().toStdU16String()));
+}
+
+void CKeelmarkView::ShowFieldHelp(int controlId)
+{
+    if (!m_helpTextsLoaded)
+        return;
+    m_helpBox->setText(ToQString(m_helpTexts.ForControl(controlId)));
+}
+
+void CKeelmarkView::RecalcPointValue()
+{
+    if (IsFighterFile())
+        return;
+    CommitCurrentShip();
+    if (m_currentRecord < 0 || m_currentRecord >= GetRecordCount())
+        return;
+    ShipRecord& record = GetRecords()[m_currentRecord];
+    // The point value is the program's own arithmetic, not an edit of the user's: it
+    // does not mark the document modified.
+    if (StorePointValue(record))
+        LoadCurrentShip();
+}
+
+const HardpointLayout* CKeelmarkView::FindLayout(std::string_view interfaceName) const
+{
+    return m_layouts.FindLayout(interfaceName);
+}
+
+void CKeelmarkView::SetColumnIfChanged(ShipRecord& record, int column, std::string_view text)
+{
+    m_document.SetColumnIfChanged(record, column, text);
+}
+
+bool CKeelmarkView::IsRangeCheckOn() const
+{
+    const CKeelmarkApp* app = CKeelmarkApp::Instance();
+    return app ? app->RangeCheck() : true;
+}
+
+QString CKeelmarkView::DataFolder() const
+{
+    return gui::DataFolder::Resolve();
+}
+
+QString CKeelmarkView::DocumentPath() const
+{
+    return m_document.PathName();
+}
+
+void CKeelmarkView::OnExportShip()
+{
+}
+
+void CKeelmarkView::OnImportShip()
+{
+}
+
+bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        QObject* control = watched;
+        if (control == m_classBox->lineEdit())
+            control = m_classBox;
+        else if (control == m_classTypeBox->lineEdit())
+            control = m_classTypeBox;
+        ShowFieldHelp(ControlIdOf(control));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace keelmark::gui

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/FieldHelpTexts.h"
+#include "data/HardpointLayouts.h"
+#include "pages/PageHost.h"
 #include "spec/RaceTable.h"
 #include "spec/ShipRecord.h"
 
@@ -15,14 +18,22 @@ class QPushButton;
 
 namespace keelmark::gui {
 
+class CFightDialog;
 class CKeelmarkDoc;
 class CMyBitmapButton;
+class CPageSheet;
+class CShipPage;
+class KeelmarkBombShut;
+class KeelmarkComments;
+class KeelmarkGenPage;
+class KeelmarkHeavyWeapon;
+class KeelmarkSystems;
 
 /// The main form, the ship browser: race buttons, the race, class, full name and class
 /// type fields, the ship buttons, the help box and the area of the editing sheets. It
 /// moves the shown ship between its record and the form (commit and load) and prepares
-/// itself after a file was read.
-class CKeelmarkView : public QWidget {
+/// itself after a file was read. It hosts the ship sheet and the fighter sheet.
+class CKeelmarkView : public QWidget, public PageHost {
     Q_OBJECT
 public:
     /// Control ids of the form.
@@ -81,8 +92,35 @@ public:
     ShipRecord* GetRecords();
     int GetRecordCount() const;
 
-    /// Text shown in the sheet area while the editing pages are not there.
-    QString SummaryText() const;
+    // PageHost
+    void ShowFieldHelp(int controlId) override;
+    void RecalcPointValue() override;
+    const HardpointLayout* FindLayout(std::string_view interfaceName) const override;
+    void SetColumnIfChanged(ShipRecord& record, int column, std::string_view text) override;
+    bool IsRangeCheckOn() const override;
+    QString DataFolder() const override;
+    QString DocumentPath() const override;
+    void OnExportShip() override;
+    void OnImportShip() override;
+
+    /// Reads the field help texts from the data folder.
+    void LoadFieldHelpTexts();
+    /// Reads the hard-point layouts from the data folder.
+    void LoadHardpointLayouts();
+    const HardpointLayouts& Layouts() const { return m_layouts; }
+
+    CPageSheet* ShipSheet() const { return m_shipSheet; }
+    CPageSheet* FighterSheet() const { return m_fighterSheet; }
+    KeelmarkGenPage* GeneralPage() const { return m_genPage; }
+    KeelmarkSystems* SystemsPage() const { return m_systemsPage; }
+    KeelmarkBombShut* HullPage() const { return m_hullPage; }
+    KeelmarkHeavyWeapon* WeaponsPage() const { return m_weaponsPage; }
+    KeelmarkComments* CommentPage() const { return m_commentPage; }
+    CFightDialog* FighterPage() const { return m_fighterPage; }
+    KeelmarkComments* FighterCommentPage() const { return m_fighterCommentPage; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
@@ -90,10 +128,12 @@ private:
     void LoadRaceButtonPictures();
     void BuildFields();
     void BuildShipButtons();
-    void BuildSheetArea();
+    void BuildSheets();
+    void FillFileLists();
+    /// The ship pages in the order they are committed and loaded.
+    std::array<CShipPage*, 5> ShipPagesInCommitOrder() const;
     void ShowRaceGroup(bool cartels);
     void OnClassSelectionChanged();
-    void UpdateSummary();
 
     /// Reads the fields from the controls (`save`) or shows them in the controls.
     void UpdateData(bool save);
@@ -109,7 +149,15 @@ private:
     QLabel* m_classTypeLabel = nullptr;
     QPushButton* m_changeButton = nullptr;
     QLabel* m_helpBox = nullptr;
-    QLabel* m_summary = nullptr;
+    CPageSheet* m_shipSheet = nullptr;
+    CPageSheet* m_fighterSheet = nullptr;
+    KeelmarkGenPage* m_genPage = nullptr;
+    KeelmarkSystems* m_systemsPage = nullptr;
+    KeelmarkBombShut* m_hullPage = nullptr;
+    KeelmarkHeavyWeapon* m_weaponsPage = nullptr;
+    KeelmarkComments* m_commentPage = nullptr;
+    CFightDialog* m_fighterPage = nullptr;
+    KeelmarkComments* m_fighterCommentPage = nullptr;
     std::array<CMyBitmapButton*, kRaceCount> m_raceButtons{};
     CMyBitmapButton* m_piratesButton = nullptr;
     CMyBitmapButton* m_racesButton = nullptr;
@@ -125,6 +173,9 @@ private:
     bool m_fileLoaded = false;
     ShipRecord m_scratch;
     int m_currentRecord = 0;
+    FieldHelpTexts m_helpTexts;
+    bool m_helpTextsLoaded = false;
+    HardpointLayouts m_layouts;
 };
 
 } // namespace keelmark::gui

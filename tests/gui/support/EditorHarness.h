@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class QWidget;
 
 namespace keelmark::gui {
 class CKeelmarkApp;
@@ -49,6 +50,12 @@ public:
     void OpenFile(const QString& path) const;
     /// Types `text` into the control of template id `id` after selecting its text.
     void Type(int id, const QString& text) const;
+
+    /// Saves a picture of `widget` (the frame when null) as NAME.png into the folder named
+    /// by the environment variable KEELMARK_SCREENSHOTS; does nothing when it is not set.
+    /// Run under Xvfb with QT_QPA_PLATFORM=xcb (and QT_SCALE_FACTOR=2 for 2x) to look at
+    /// the editor as a user sees it.
+    void SaveScreenshot(const QString& name, QWidget* widget = nullptr) const;
 
     /// A settings value of the redirected settings, "Section/Value".
     static QVariant Setting(const QString& key);

@@ -1,0 +1,295 @@
+#include "pages/CShipPage.h"
+
+#include "pages/PageHost.h"
+#include "rules/FieldLimits.h"
+#include "spec/ShipRecord.h"
+#include "widgets/ControlId.h"
+#include "widgets/PromptService.h"
+#include "widgets/SpecText.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace keelmark::gui {
+
+namespace {
+
+QString StripMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+CShipPage::CShipPage(PageHost& host, const QString& caption, QWidget* parent)
+    : QWidget(parent)
+    , m_host(host)
+    , m_caption(caption)
+{
+    setObjectName(caption);
+}
+
+void CShipPage::LoadRecord(const ShipRecord& record)
+{
+    LoadColumns(record);
+    ShowFields();
+}
+
+void CShipPage::CommitRecord(ShipRecord& record)
+{
+    ReadFields();
+    CommitColumns(record);
+}
+
+void CShipPage::ClearFields()
+{
+    for (Field& field : m_fields) {
+        field.value.clear();
+        field.typed.clear();
+    }
+    ShowFields();
+}
+
+QString CShipPage::Value(int id) const
+{
+    const Field* field = FindField(id);
+    return field ? field->value : QString();
+}
+
+const FieldLimit* CShipPage::FindLimit(int id) const
+{
+    return FindShipFieldLimit(id);
+}
+
+void CShipPage::FieldChanged(int /*id*/)
+{
+}
+
+QLineEdit* CShipPage::BindEdit(int id, int column, OnChange change)
+{
+    auto* edit = new QLineEdit(this);
+    Field field;
+    field.id = id;
+    field.column = column;
+    field.control = edit;
+    field.edit = edit;
+    field.limit = FindLimit(id);
+    field.change = change;
+    Register(std::move(field));
+    connect(edit, &QLineEdit::textEdited, this, [this, id] { OnTyped(id); });
+    return edit;
+}
+
+QComboBox* CShipPage::BindCombo(int id, int column, Exchange exchange, const QStringList& items,
+                                bool sorted, OnChange change)
+{
+    auto* box = new QComboBox(this);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // The list never completes what is typed: the value is taken as typed.
+    box->setCompleter(nullptr);
+    QStringList ordered = items;
+    if (sorted) {
+        std::stable_sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+    }
+    box->addItems(ordered);
+    box->setCurrentIndex(-1);
+    Field field;
+    field.id = id;
+    field.column = column;
+    field.control = box;
+    field.combo = box;
+    field.exchange = exchange;
+    field.change = change;
+    Register(std::move(field));
+    box->lineEdit()->installEventFilter(this);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnTyped(id); });
+    return box;
+}
+
+QLabel* CShipPage::BindStatic(int id, int column)
+{
+    auto* label = new QLabel(this);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Field field;
+    field.id = id;
+    field.column = column;
+    field.control = label;
+    field.label = label;
+    field.committed = false;
+    Register(std::move(field));
+    return label;
+}
+
+QGroupBox* CShipPage::MakeGroup(const QString& title, std::initializer_list<LabelledField> rows)
+{
+    auto* group = new QGroupBox(title);
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(3);
+    int row = 0;
+    for (const LabelledField& item : rows)
+        AddLabelledRow(*grid, row++, 0, QString::fromLatin1(item.label), item.field);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(row, 1);
+    return group;
+}
+
+QLabel* CShipPage::AddLabelledRow(QGridLayout& grid, int row, int column, const QString& label,
+                                  QWidget* field)
+{
+    auto* text = new QLabel(label);
+    text->setBuddy(field);
+    field->setAccessibleName(StripMnemonic(label));
+    grid.addWidget(text, row, column);
+    grid.addWidget(field, row, column + 1);
+    return text;
+}
+
+void CShipPage::Register(Field field)
+{
+    SetControlId(field.control, field.id);
+    field.control->installEventFilter(this);
+    m_fields.push_back(std::move(field));
+}
+
+CShipPage::Field* CShipPage::FindField(int id)
+{
+    for (Field& field : m_fields) {
+        if (field.id == id)
+            return &field;
+    }
+    return nullptr;
+}
+
+const CShipPage::Field* CShipPage::FindField(int id) const
+{
+    return const_cast<CShipPage*>(this)->FindField(id);
+}
+
+void CShipPage::SetValue(int id, const QString& value)
+{
+    if (Field* field = FindField(id)) {
+        field->value = value;
+        ShowField(*field);
+    }
+}
+
+void CShipPage::LoadColumns(const ShipRecord& record)
+{
+    for (Field& field : m_fields) {
+        if (field.column >= 0)
+            field.value = ToQString(record.Column(field.column));
+    }
+}
+
+void CShipPage::CommitColumns(ShipRecord& record)
+{
+    for (const Field& field : m_fields) {
+        if (field.committed && field.column >= 0)
+            m_host.SetColumnIfChanged(record, field.column, ToSpecBytes(field.value));
+    }
+}
+
+void CShipPage::ReadFields()
+{
+    for (Field& field : m_fields)
+        ReadField(field);
+}
+
+void CShipPage::ShowFields()
+{
+    for (Field& field : m_fields)
+        ShowField(field);
+}
+
+void CShipPage::ReadField(Field& field)
+{
+    if (field.edit)
+        field.value = field.edit->text();
+    else if (field.combo)
+        field.value = ReadComboValue(*field.combo);
+}
+
+void CShipPage::ShowField(Field& field)
+{
+    // Unchanged texts are left alone: setting a text resets the caret and the field's
+    // own undo, and a reload follows many keystrokes.
+    if (field.edit) {
+        if (field.edit->text() != field.value)
+            field.edit->setText(field.value);
+    } else if (field.combo) {
+        if (field.exchange == Exchange::List) {
+            const bool typed = !field.typed.isNull() && field.typed == field.value;
+            ShowListValue(*field.combo, field.value, typed);
+        } else {
+            ShowTextValue(*field.combo, field.value);
+        }
+    } else if (field.label) {
+        if (field.label->text() != field.value)
+            field.label->setText(field.value);
+    }
+    field.typed = QString();
+}
+
+bool CShipPage::CheckFieldRange(Field& field)
+{
+    if (!field.limit || !field.edit || !m_host.IsRangeCheckOn())
+        return false;
+    const std::string text = ToSpecBytes(field.edit->text());
+    const std::optional<std::string> corrected = CorrectedFieldText(text, *field.limit);
+    if (!corrected)
+        return false;
+    Prompts().beep();
+    field.edit->setFocus();
+    field.edit->setText(ToQString(*corrected));
+    field.edit->end(false);
+    return true;
+}
+
+void CShipPage::OnTyped(int id)
+{
+    Field* field = FindField(id);
+    if (!field)
+        return;
+    if (field->combo)
+        field->typed = field->combo->lineEdit()->text();
+    CheckFieldRange(*field);
+    // A corrected text raises no second notice of its own; what follows the check runs
+    // once, on the corrected text.
+    switch (field->change) {
+    case OnChange::None:
+        break;
+    case OnChange::Recalc:
+        m_host.RecalcPointValue();
+        break;
+    case OnChange::Custom:
+        FieldChanged(id);
+        break;
+    }
+}
+
+bool CShipPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        QObject* control = watched;
+        // The edit part of a drop-down stands for the drop-down.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && qobject_cast<QComboBox*>(edit->parent()))
+            control = edit->parent();
+        if (const int id = ControlIdOf(control); id != 0 && FindField(id))
+            m_host.ShowFieldHelp(id);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace keelmark::gui

@@ -1,0 +1,61 @@
+#include "pages/FieldExchange.h"
+
+#include "rules/ListExchange.h"
+#include "widgets/SpecText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace keelmark::gui {
+
+namespace {
+
+void SetEditText(QComboBox& box, const QString& value)
+{
+    if (box.isEditable() && box.currentText() != value)
+        box.setEditText(value);
+}
+
+} // namespace
+
+void ShowTextValue(QComboBox& box, const QString& value)
+{
+    SetEditText(box, value);
+}
+
+void ShowListValue(QComboBox& box, const QString& value, bool typedByUser)
+{
+    std::vector<std::string> bytes;
+    bytes.reserve(static_cast<std::size_t>(box.count()));
+    for (int i = 0; i < box.count(); ++i)
+        bytes.push_back(ToSpecBytes(box.itemText(i)));
+    const std::vector<std::string_view> items(bytes.begin(), bytes.end());
+    const int index = ListExchangeIndex(items, ToSpecBytes(value), typedByUser);
+    if (index >= 0) {
+        if (box.currentIndex() != index)
+            box.setCurrentIndex(index);
+        SetEditText(box, box.itemText(index));
+        return;
+    }
+    if (box.currentIndex() != -1)
+        box.setCurrentIndex(-1);
+    SetEditText(box, value);
+}
+
+QString ReadComboValue(const QComboBox& box)
+{
+    return box.currentText();
+}
+
+void SelectItemOrFirst(QComboBox& box, const QString& text)
+{
+    const int found = box.findText(text, Qt::MatchFixedString);
+    box.setCurrentIndex(found >= 0 ? found : (box.count() > 0 ? 0 : -1));
+    if (box.isEditable())
+        box.setEditText(box.currentIndex() >= 0 ? box.itemText(box.currentIndex()) : QString());
+}
+
+} // namespace keelmark::gui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+namespace keelmark::gui {
+
+/// How a drop-down list shows and reads its value.
+enum class Exchange {
+    /// The value goes into the edit part unchanged; the list selection is not touched.
+    Text,
+    /// The value selects a list item (see ShowListValue).
+    List,
+};
+
+/// Shows `value` in the edit part of `box` without touching its list selection.
+void ShowTextValue(QComboBox& box, const QString& value);
+
+/// Shows `value` by list exchange. A value the user typed (`typedByUser`) selects the
+/// first item that begins with it, letter case ignored, and shows that item's text; a
+/// value from the file selects only an item equal to it and is otherwise shown as it
+/// stands, so that looking at a ship never changes its row. An empty value selects
+/// nothing and empties the edit part.
+void ShowListValue(QComboBox& box, const QString& value, bool typedByUser);
+
+/// The text of the edit part of `box` (or of its current item when it has no edit part).
+QString ReadComboValue(const QComboBox& box);
+
+/// Selects the first item equal to `text` with letter case ignored, else the first item,
+/// else nothing; as the browser selects a class after changing the list.
+void SelectItemOrFirst(QComboBox& box, const QString& text);
+
+} // namespace keelmark::gui
