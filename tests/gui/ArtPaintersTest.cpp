@@ -4,6 +4,7 @@
 #include "art/ArcArt.h"
 #include "art/ArtPainters.h"
 #include "art/ShipInterfaceArt.h"
+#include "art/ShipInterfaceHulls.h"
 
 #include <QImage>
 #include <QPainter>
@@ -116,6 +117,7 @@ private slots:
     void arcPicturesShowTheirSectors_data();
     void arcPicturesShowTheirSectors();
     void shipInterfaceViews();
+    void hullShapesAreDistinct();
     void shipInterfaceLayoutMarksOnlyItsSlots();
     void bitmapFileReadsBackAs24Bits();
 };
@@ -412,6 +414,42 @@ void ArtPaintersTest::shipInterfaceViews()
     QVERIFY(RenderMissingInterface() != normal);
     // Drawn the same every time, so regenerated files only change when the drawing does.
     QCOMPARE(RenderShipInterface("FedCA", ShipInterfaceView::Alternate), alternate);
+}
+
+// Every hull style has a silhouette of its own: rendered as plain masks, any two differ in
+// a good share of their pixels, not just in colour or a detail.
+void ArtPaintersTest::hullShapesAreDistinct()
+{
+    const QList<QPair<HullStyle, QString>> styles{
+        {HullStyle::Cruiser, "Cruiser"},     {HullStyle::Frigate, "Frigate"},
+        {HullStyle::Warship, "Warship"},     {HullStyle::Escort, "Escort"},
+        {HullStyle::Warbird, "Warbird"},     {HullStyle::Turtle, "Turtle"},
+        {HullStyle::Ranger, "Ranger"},       {HullStyle::Catamaran, "Catamaran"},
+        {HullStyle::Dart, "Dart"},           {HullStyle::Arrowhead, "Arrowhead"},
+        {HullStyle::Raider, "Raider"},       {HullStyle::LightRaider, "LightRaider"},
+        {HullStyle::Station, "Station"},     {HullStyle::Monster, "Monster"},
+        {HullStyle::Fighter, "Fighter"},
+    };
+    QList<QImage> masks;
+    for (const auto& [style, name] : styles) {
+        QImage mask(100, 100, QImage::Format_Grayscale8);
+        mask.fill(0);
+        QPainter painter(&mask);
+        painter.translate(50, 50);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPath(HullOutline(style));
+        painter.end();
+        masks << mask;
+    }
+    for (int i = 0; i < masks.size(); ++i)
+        for (int j = i + 1; j < masks.size(); ++j) {
+            int differing = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x)
+                    differing += (qGray(masks[i].pixel(x, y)) > 127) != (qGray(masks[j].pixel(x, y)) > 127);
+            QVERIFY2(differing > 500, qPrintable(styles[i].second + " and " + styles[j].second + " share their outline"));
+        }
 }
 
 void ArtPaintersTest::shipInterfaceLayoutMarksOnlyItsSlots()

@@ -180,8 +180,11 @@ void Fleet(QPainter& p)
         {{167, 70}, 78}, {{112, 128}, 58}, {{222, 128}, 58}, {{64, 190}, 44}, {{270, 190}, 44},
     };
     for (const auto& ship : wing) {
-        Trail(p, ship.at + QPointF(0, ship.length * 1.4), ship.at + QPointF(0, ship.length * 0.45),
-              QColor(0x80, 0xc0, 0xff), ship.length * 0.05);
+        // One trail from each of the splayed engines.
+        for (double side : {-0.28, 0.28})
+            Trail(p, ship.at + QPointF(side * ship.length, ship.length * 1.3),
+                  ship.at + QPointF(side * ship.length, ship.length * 0.45), QColor(0x80, 0xc0, 0xff),
+                  ship.length * 0.04);
         Ship(p, HullStyle::Warship, hull, ship.at, ship.length, 0);
     }
 }

@@ -96,66 +96,133 @@ void BrightStar(QPainter& p, QPointF at, double radius, const QColor& colour = Q
     p.drawEllipse(at, radius * 0.55, radius * 0.55);
 }
 
+// A gateway: a white arch on two pillars and a gold sill, its gold keystone at the crown
+// and a light shining through the opening.
 void DrawFederation(QPainter& p)
 {
-    p.save();
-    p.translate(kCentre);
-    p.rotate(-22);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xe8, 0xee, 0xff), 2.4));
-    p.drawEllipse(QPointF(0, 0), 18.5, 7.5);
-    p.restore();
-    p.setPen(QPen(QColor(0x0b, 0x24, 0x5e), 1.2));
-    p.setBrush(QColor(0xff, 0xd8, 0x4a));
-    p.drawPath(StarPath(kCentre, 11.5, 4.8, 5));
-    p.setPen(Qt::NoPen);
+    const QPointF crown(25.0, 22.0);
+    QPainterPath outer;
+    outer.addEllipse(crown, 15.5, 15.5);
+    outer.addRect(QRectF(9.5, crown.y(), 31.0, 17.5));
+    QPainterPath inner;
+    inner.addEllipse(crown, 10.0, 10.0);
+    inner.addRect(QRectF(15.0, crown.y(), 20.0, 20.0));
+    const QPainterPath arch = outer.simplified().subtracted(inner.simplified());
+    PaintGlow(p, QPointF(25.0, 29.0), 11.0, QColor(0xc8, 0xe4, 0xff, 190));
+    p.setPen(QPen(QColor(0x06, 0x16, 0x40), 1.2));
     p.setBrush(QColor(0xe8, 0xee, 0xff));
-    p.drawEllipse(QPointF(41.0, 17.5), 2.4, 2.4);
+    p.drawPath(arch);
+    p.setBrush(QColor(0xff, 0xd8, 0x4a));
+    QPainterPath keystone;
+    keystone.moveTo(21.2, 4.5);
+    keystone.lineTo(28.8, 4.5);
+    keystone.lineTo(27.3, 13.5);
+    keystone.lineTo(22.7, 13.5);
+    keystone.closeSubpath();
+    p.drawPath(keystone);
+    p.drawRoundedRect(QRectF(6.0, 39.0, 38.0, 5.0), 1.2, 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0xff, 0xff));
+    p.drawPath(StarPath(QPointF(25.0, 28.0), 5.0, 1.3, 4));
 }
 
+// A horned war helm: a steel dome with a nose guard, its eye holes glowing red.
 void DrawKlingon(QPainter& p)
 {
-    QPainterPath blade;
-    blade.moveTo(-4.2, -3.0);
-    blade.cubicTo(-7.5, -9.0, -4.0, -15.0, 3.5, -20.5);
-    blade.cubicTo(1.0, -14.0, 4.5, -8.0, 4.2, -3.0);
-    blade.closeSubpath();
-    QPainterPath trefoil;
-    for (int i = 0; i < 3; ++i) {
-        QTransform turn;
-        turn.translate(kCentre.x(), kCentre.y() + 1.5).rotate(i * 120.0);
-        trefoil = trefoil.united(turn.map(blade));
+    const QColor bone(0xf0, 0xe2, 0xbe);
+    const QColor outline(0x1a, 0x04, 0x04);
+    QPainterPath horn;
+    horn.moveTo(16.5, 22.0);
+    horn.cubicTo(10.0, 20.0, 6.0, 14.0, 7.0, 5.0);
+    horn.cubicTo(10.0, 12.0, 14.0, 14.5, 19.5, 15.5);
+    horn.closeSubpath();
+    p.setPen(QPen(outline, 1.1));
+    p.setBrush(bone);
+    p.drawPath(Mirrored(horn));
+
+    QPainterPath helm;
+    helm.moveTo(12.5, 27.0);
+    helm.cubicTo(12.5, 17.0, 18.0, 12.0, 25.0, 12.0);
+    helm.cubicTo(32.0, 12.0, 37.5, 17.0, 37.5, 27.0);
+    helm.lineTo(36.5, 38.0);
+    helm.lineTo(30.0, 44.0);
+    helm.lineTo(28.0, 34.0);
+    helm.lineTo(22.0, 34.0);
+    helm.lineTo(20.0, 44.0);
+    helm.lineTo(13.5, 38.0);
+    helm.closeSubpath();
+    QLinearGradient steel(14.0, 12.0, 36.0, 44.0);
+    steel.setColorAt(0, QColor(0xd8, 0xdc, 0xe0));
+    steel.setColorAt(1, QColor(0x5a, 0x60, 0x68));
+    p.setPen(QPen(outline, 1.3));
+    p.setBrush(steel);
+    p.drawPath(helm);
+    p.setPen(QPen(QColor(0xd0, 0xa0, 0x40), 1.4));
+    p.drawLine(QPointF(13.2, 23.0), QPointF(36.8, 23.0));
+
+    p.setPen(Qt::NoPen);
+    for (double x : {19.5, 30.5}) {
+        QPainterPath eye;
+        eye.moveTo(x - 4.0, 26.0);
+        eye.lineTo(x + 4.0, 26.0);
+        eye.lineTo(x + (x < 25.0 ? 3.0 : -3.0), 30.5);
+        eye.lineTo(x - (x < 25.0 ? 3.0 : -3.0), 30.5);
+        eye.closeSubpath();
+        p.setBrush(QColor(0x14, 0x02, 0x02));
+        p.drawPath(eye);
+        PaintGlow(p, QPointF(x, 28.2), 3.2, QColor(0xff, 0x40, 0x20, 230));
     }
-    p.setPen(QPen(QColor(0xe8, 0xb8, 0x40), 1.3));
-    p.setBrush(QColor(0xd8, 0x1e, 0x1e));
-    p.drawPath(trefoil);
-    p.setBrush(QColor(0x14, 0x03, 0x03));
-    p.drawEllipse(QPointF(kCentre.x(), kCentre.y() + 1.5), 5.0, 5.0);
+    p.setBrush(QColor(0x9a, 0xa0, 0xa8));
+    p.drawRect(QRectF(23.6, 23.5, 2.8, 10.5));
 }
 
+// A silver half mask, the face behind it hidden, with a gold stone on the brow.
 void DrawRomulan(QPainter& p)
 {
-    QPainterPath wing;
-    wing.moveTo(25.0, 16.0);
-    wing.cubicTo(31.0, 8.0, 41.0, 8.0, 46.0, 15.0);
-    wing.lineTo(41.0, 17.0);
-    wing.lineTo(44.5, 21.0);
-    wing.lineTo(38.5, 22.0);
-    wing.lineTo(41.0, 26.5);
-    wing.lineTo(34.0, 26.0);
-    wing.lineTo(33.0, 30.5);
-    wing.lineTo(28.0, 29.0);
-    wing.lineTo(28.5, 38.0);
-    wing.lineTo(31.5, 43.0);
-    wing.lineTo(25.0, 40.5);
-    wing.closeSubpath();
-    p.setPen(QPen(QColor(0x0a, 0x33, 0x18), 1.0));
-    p.setBrush(QColor(0xf0, 0xcc, 0x4a));
-    p.drawPath(Mirrored(wing));
-    p.drawEllipse(QPointF(25.0, 12.5), 3.6, 3.6);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x0a, 0x33, 0x18));
-    p.drawEllipse(QPointF(25.0, 12.0), 1.0, 1.0);
+    QPainterPath half;
+    half.moveTo(25.0, 18.0);
+    half.cubicTo(31.0, 14.5, 39.0, 16.0, 46.5, 9.5);
+    half.cubicTo(46.5, 22.0, 43.0, 33.0, 34.0, 35.5);
+    half.cubicTo(29.5, 36.5, 27.5, 32.0, 25.0, 29.5);
+    half.closeSubpath();
+    QPainterPath mask = Mirrored(half);
+    QPainterPath eyes;
+    for (double x : {16.5, 33.5}) {
+        QPainterPath eye;
+        const double outward = x < 25.0 ? -1.0 : 1.0;
+        eye.moveTo(x - 5.0 * outward, 26.0);
+        eye.quadTo(x, 20.0, x + 5.0 * outward, 22.5);
+        eye.quadTo(x + 0.5 * outward, 29.0, x - 5.0 * outward, 26.0);
+        eyes.addPath(eye);
+    }
+    QLinearGradient silver(0, 12.0, 0, 35.0);
+    silver.setColorAt(0, QColor(0xf4, 0xf8, 0xf0));
+    silver.setColorAt(1, QColor(0xa0, 0xb0, 0xa4));
+    p.setPen(QPen(QColor(0x04, 0x20, 0x0e), 1.2));
+    p.setBrush(silver);
+    p.drawPath(mask.subtracted(eyes));
+    p.setPen(QPen(QColor(0xe0, 0xb8, 0x40), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(eyes);
+    p.setPen(QPen(QColor(0x04, 0x20, 0x0e), 0.8));
+    p.setBrush(QColor(0xf0, 0xc0, 0x30));
+    QPainterPath stone;
+    stone.moveTo(25.0, 12.5);
+    stone.lineTo(28.0, 17.5);
+    stone.lineTo(25.0, 22.5);
+    stone.lineTo(22.0, 17.5);
+    stone.closeSubpath();
+    p.drawPath(stone);
+    // Ribbons that tie the mask on.
+    p.setPen(QPen(QColor(0xe0, 0xb8, 0x40), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath ribbon;
+    ribbon.moveTo(7.0, 27.0);
+    ribbon.cubicTo(4.0, 33.0, 9.0, 38.0, 6.0, 44.0);
+    QTransform mirror;
+    mirror.translate(50.0, 0).scale(-1, 1);
+    p.drawPath(ribbon);
+    p.drawPath(mirror.map(ribbon));
 }
 
 void DrawGorn(QPainter& p)

@@ -49,58 +49,63 @@ QPainterPath BothSides(const QPainterPath& right)
     return right.united(QTransform::fromScale(-1, 1).map(right));
 }
 
+// A flat ring of width `band` inside the ellipse at (cx, cy) with radii rx and ry.
+QPainterPath Ring(double cx, double cy, double rx, double ry, double band)
+{
+    return Ellipse(cx, cy, rx, ry).subtracted(Ellipse(cx, cy, rx - band, ry - band));
+}
+
+// A keel through the middle of a wide flat ring, a blunt prow ahead of it and a broad
+// engine block astern.
 QPainterPath CruiserOutline()
 {
-    QPainterPath hull = Ellipse(0, -24, 24, 24);
-    hull = hull.united(Polygon({{-4, -4}, {4, -4}, {6, 8}, {-6, 8}}));
-    hull = hull.united(Ellipse(0, 16, 9, 18));
-    hull = hull.united(BothSides(Polygon({{5, 12}, {20, 6}, {21, 10}, {7, 20}})));
-    hull = hull.united(BothSides(Rounded(17, 0, 8, 46, 4)));
+    QPainterPath hull = Ring(0, -8, 34, 26, 10);
+    hull = hull.united(Rounded(-7, -46, 14, 82, 6));
+    hull = hull.united(Polygon({{-7, -40}, {7, -40}, {11, -30}, {-11, -30}}));
+    hull = hull.united(Rounded(-16, 28, 32, 16, 5));
+    hull = hull.united(BothSides(Rounded(12, 34, 10, 10, 3)));
     return hull;
 }
 
+// A round ring on a short keel, with swept fins beside a small engine block.
 QPainterPath FrigateOutline()
 {
-    QPainterPath hull = Ellipse(0, -18, 22, 22);
-    hull = hull.united(Rounded(-6, 0, 12, 28, 5));
-    hull = hull.united(BothSides(Polygon({{4, 4}, {18, 12}, {18, 17}, {4, 14}})));
-    hull = hull.united(BothSides(Rounded(16, 2, 7, 40, 3.5)));
+    QPainterPath hull = Ring(0, -14, 26, 26, 9);
+    hull = hull.united(Rounded(-6, -44, 12, 70, 5));
+    hull = hull.united(BothSides(Polygon({{4, 16}, {18, 30}, {19, 40}, {4, 36}})));
+    hull = hull.united(Rounded(-9, 28, 18, 16, 4));
     return hull;
 }
 
+// A broad anvil-shaped prow on a thick neck, a long body and two stub engines splayed
+// astern; `span` sets the width of the prow and the engines.
 QPainterPath WarshipOutline(double span)
 {
-    QPainterPath hull = Ellipse(0, -38, 10, 9);
-    hull = hull.united(Polygon({{-3.5, -32}, {3.5, -32}, {5, -4}, {-5, -4}}));
-    QPainterPath wing;
-    wing.moveTo(0, -8);
-    wing.quadTo(span * 0.6, -6, span, 10);
-    wing.lineTo(span, 20);
-    wing.lineTo(span * 0.5, 16);
-    wing.lineTo(12, 26);
-    wing.lineTo(0, 26);
-    wing.closeSubpath();
-    hull = hull.united(BothSides(wing));
-    hull = hull.united(Rounded(-9, 10, 18, 36, 6));
-    hull = hull.united(BothSides(Rounded(span - 5, 2, 8, 34, 4)));
+    QPainterPath hull = Polygon({{0, -49}, {span * 0.75, -44}, {span * 0.85, -37}, {span * 0.4, -28},
+                                 {-span * 0.4, -28}, {-span * 0.85, -37}, {-span * 0.75, -44}});
+    hull = hull.united(Rounded(-8, -32, 16, 28, 3));
+    hull = hull.united(Polygon({{-14, -8}, {14, -8}, {18, 22}, {12, 36}, {-12, 36}, {-18, 22}}));
+    hull = hull.united(BothSides(Polygon({{12, 12}, {span * 0.55 + 8, 26}, {span * 0.55 + 10, 42},
+                                          {span * 0.55 + 2, 44}, {10, 30}})));
     return hull;
 }
 
+// A manta: a smooth wing of a body with two short lobes beside a rounded prow and a
+// slender tail.
 QPainterPath WarbirdOutline()
 {
-    QPainterPath wing;
-    wing.moveTo(0, -36);
-    wing.cubicTo(14, -30, 40, -24, 48, -4);
-    wing.lineTo(40, 2);
-    wing.lineTo(44, 14);
-    wing.lineTo(34, 16);
-    wing.lineTo(34, 28);
-    wing.lineTo(20, 22);
-    wing.lineTo(10, 40);
-    wing.lineTo(0, 34);
-    wing.closeSubpath();
-    QPainterPath hull = BothSides(wing);
-    hull = hull.united(Ellipse(0, -36, 8, 10));
+    QPainterPath half;
+    half.moveTo(0, -30);
+    half.cubicTo(4, -33, 7, -38, 9, -44);
+    half.cubicTo(14, -42, 16, -36, 15, -28);
+    half.cubicTo(26, -22, 40, -6, 48, 14);
+    half.cubicTo(38, 14, 24, 16, 14, 26);
+    half.cubicTo(10, 30, 6, 34, 3, 38);
+    half.lineTo(2, 48);
+    half.lineTo(0, 48);
+    half.closeSubpath();
+    QPainterPath hull = BothSides(half);
+    hull = hull.united(Ellipse(0, -2, 13, 28));
     return hull;
 }
 
@@ -130,27 +135,42 @@ QPainterPath CatamaranOutline()
     return hull;
 }
 
+// A long dart with a short wing and an angular booster, pointed forward, at each tip.
 QPainterPath DartOutline()
 {
     QPainterPath hull = Polygon({{0, -48}, {12, 10}, {10, 40}, {-10, 40}, {-12, 10}});
     hull = hull.united(BothSides(Polygon({{8, -4}, {30, 4}, {32, 14}, {10, 16}})));
-    hull = hull.united(BothSides(Rounded(28, -8, 10, 44, 5)));
+    hull = hull.united(BothSides(Polygon({{33, -16}, {39, -2}, {38, 34}, {28, 38}, {27, -2}})));
     return hull;
 }
 
+// A rounded shield of a hull tapering astern, three claws raking back from each flank
+// and a short tail.
 QPainterPath ArrowheadOutline()
 {
-    QPainterPath hull = Polygon({{0, -46}, {34, 16}, {24, 22}, {-24, 22}, {-34, 16}});
-    hull = hull.united(Rounded(-20, 18, 40, 22, 5));
-    hull = hull.united(BothSides(Rounded(20, 24, 10, 20, 4)));
+    QPainterPath half;
+    half.moveTo(0, -44);
+    half.cubicTo(16, -44, 30, -34, 30, -14);
+    half.cubicTo(30, 6, 20, 24, 8, 34);
+    half.lineTo(0, 36);
+    half.closeSubpath();
+    QPainterPath hull = BothSides(half);
+    for (int i = 0; i < 3; ++i) {
+        const double y = -18 + i * 15;
+        const double x = 29 - i * 5.5;
+        hull = hull.united(BothSides(Polygon({{x - 6, y}, {x + 1, y - 2}, {x + 14 - i * 2, y + 14}, {x - 5, y + 8}})));
+    }
+    hull = hull.united(Rounded(-6, 28, 12, 18, 4));
     return hull;
 }
 
+// A slim hull with a swept wing on each side, an engine block at each wing's trailing
+// tip; `reach` sets how far the wings reach out.
 QPainterPath RaiderOutline(double reach)
 {
     QPainterPath hull = Polygon({{0, -46}, {7, -30}, {8, 30}, {4, 42}, {-4, 42}, {-8, 30}, {-7, -30}});
-    hull = hull.united(BothSides(Polygon({{6, 6}, {reach, 14}, {reach, 19}, {6, 20}})));
-    hull = hull.united(BothSides(Rounded(reach - 4, -2, 9, 40, 4)));
+    hull = hull.united(BothSides(Polygon({{6, -6}, {reach, 18}, {reach + 2, 34}, {reach - 6, 34}, {6, 14}})));
+    hull = hull.united(BothSides(Rounded(reach - 6, 26, 11, 16, 3)));
     return hull;
 }
 

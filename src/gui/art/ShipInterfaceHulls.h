@@ -11,18 +11,18 @@ namespace keelmark::art {
 
 /// The hull shapes of the ships drawn from code, seen from above.
 enum class HullStyle {
-    Cruiser,   // saucer, secondary hull and two nacelles
-    Frigate,   // saucer and nacelles only
-    Warship,   // command pod on a boom ahead of a wide wing
-    Escort,    // a smaller boom-and-wing ship
-    Warbird,   // wide swept wings
+    Cruiser,   // a keel through a wide flat ring, with an engine block astern
+    Frigate,   // a round ring on a short keel, fins beside its engine block
+    Warship,   // an anvil prow on a thick neck, stub engines splayed astern
+    Escort,    // a narrower anvil ship
+    Warbird,   // a manta: one smooth wing of a body with a slender tail
     Turtle,    // a broad round hull with side pods
     Ranger,    // a round hull with three forward prongs
     Catamaran, // two hulls joined by a wing
-    Dart,      // a long dart with side pods
-    Arrowhead, // an arrowhead with a heavy engine block
-    Raider,    // a slim hull with engines on outriggers
-    LightRaider, // a shorter raider with its engines close in
+    Dart,      // a long dart with angular boosters at its wing tips
+    Arrowhead, // a shield-shaped hull with claws raking back from its flanks
+    Raider,    // a slim hull with swept wings, engines at their tips
+    LightRaider, // a raider with shorter wings and a wider bow
     Station,   // a six-sided base
     Monster,   // an irregular living thing
     Fighter,   // a small single-seat craft
