@@ -71,7 +71,7 @@ QPainterPath CruiserOutline()
 QPainterPath FrigateOutline()
 {
     QPainterPath hull = Ring(0, -14, 26, 26, 9);
-    hull = hull.united(Rounded(-6, -44, 12, 70, 5));
+    hull = hull.united(Rounded(-6, -44, 12, 78, 5));
     hull = hull.united(BothSides(Polygon({{4, 16}, {18, 30}, {19, 40}, {4, 36}})));
     hull = hull.united(Rounded(-9, 28, 18, 16, 4));
     return hull;
