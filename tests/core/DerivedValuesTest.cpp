@@ -80,6 +80,8 @@ TEST(TotalCrew, SettlesAtCommitAgainstTheStoredColumn)
     };
     const std::vector<Case> cases = {
         {{"", "", ""}, "", "12", ""},
+        // An all-empty crew whose stored total nobody changed keeps it.
+        {{"", "", ""}, "12", "12", "12"},
         {{"", "", ""}, "0", "0", "0"},
         {{"", "", ""}, "0", "", "0"},
         {{"10", "2", "3"}, "13", "13", "13"},

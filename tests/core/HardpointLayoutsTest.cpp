@@ -169,5 +169,32 @@ TEST(HardpointLayouts, LoadsTheFileInAnyLetterCaseAndHasNoneWithout)
     EXPECT_EQ(layouts.FindLayout("ca")->name, "CA");
 }
 
+TEST(HardpointLayouts, CountsHeavyWeaponAndSpecialHardPoints)
+{
+    struct Case {
+        const char* digits;  // slot codes from slot 1 on; the rest are 0
+        int heavy;
+        int weapon;
+        int special;
+    };
+    const Case cases[] = {
+        {"0000000001", 1, 0, 0},   // slot 10 is a heavy slot
+        {"00000000001", 0, 1, 0},  // slot 11 is not
+        {"2", 0, 0, 0},            // one special slot makes no hard point
+        {"222", 0, 0, 1},          // three make one
+        {"2222", 0, 0, 2},
+        {"1111111111111111111111111", 10, 15, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string digits = c.digits + std::string(25 - std::string(c.digits).size(), '0');
+        const HardpointLayouts layouts = HardpointLayouts::Parse(LayoutLine("Ui", digits));
+        ASSERT_EQ(layouts.Count(), 1);
+        const HardpointCounts counts = CountHardpoints(layouts.Entries()[0]);
+        EXPECT_EQ(counts.heavy, c.heavy) << c.digits;
+        EXPECT_EQ(counts.weapon, c.weapon) << c.digits;
+        EXPECT_EQ(counts.special, c.special) << c.digits;
+    }
+}
+
 } // namespace
 } // namespace keelmark

@@ -88,4 +88,20 @@ const HardpointLayout* HardpointLayouts::FindLayout(std::string_view interfaceNa
     return match != m_entries.end() ? &*match : &m_entries.front();
 }
 
+HardpointCounts CountHardpoints(const HardpointLayout& layout)
+{
+    constexpr int heavySlots = 10;
+    HardpointCounts counts;
+    int specialSlots = 0;
+    for (int slot = 0; slot < kHardpointSlotCount; ++slot) {
+        const SlotKind kind = layout.slotCodes[static_cast<std::size_t>(slot)];
+        if (kind == SlotKind::Weapon)
+            ++(slot < heavySlots ? counts.heavy : counts.weapon);
+        else if (kind == SlotKind::Special)
+            ++specialSlots;
+    }
+    counts.special = specialSlots / 2;
+    return counts;
+}
+
 } // namespace keelmark

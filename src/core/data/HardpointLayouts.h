@@ -27,6 +27,16 @@ struct HardpointLayout {
     std::array<SlotKind, kHardpointSlotCount> slotCodes{};
 };
 
+/// The hard points an interface offers, as the General page counts them.
+struct HardpointCounts {
+    int heavy = 0;    ///< weapon slots among slots 1 to 10
+    int weapon = 0;   ///< weapon slots among slots 11 to 25
+    int special = 0;  ///< special slots, two to a hard point (an odd one left over is not counted)
+};
+
+/// Counts the hard points of `layout`.
+HardpointCounts CountHardpoints(const HardpointLayout& layout);
+
 /// The hard-point layouts of "HardpointOPb2.txt", in file order. Entry 0 is the default
 /// layout of every interface name that no later entry carries.
 class HardpointLayouts {

@@ -42,10 +42,12 @@ std::string TotalCrewOnChange(const CrewTexts& crew, std::string_view shown)
 std::string TotalCrewAtCommit(const CrewTexts& crew, std::string_view field,
                               std::string_view stored)
 {
-    if (crew.AllEmpty() && field != "0")
-        return {};
+    // A total nobody changed since the ship was loaded stays, so that looking at a ship
+    // never changes its row, even one whose crew is empty but whose total is not.
     if (field == stored)
         return std::string(field);
+    if (crew.AllEmpty() && field != "0")
+        return {};
     return HalfUnitTotalCrew(crew, stored);
 }
 
