@@ -1,30 +1,279 @@
 #include "pages/KeelmarkGenPage.h"
 
+#include "data/HardpointLayouts.h"
+#include "pages/FieldWidth.h"
+#include "pages/PageHost.h"
+#include "rules/ListExchange.h"
+#include "rules/ModelPath.h"
+#include "spec/Columns.h"
+#include "widgets/CColorCellButton.h"
 #include "widgets/ControlId.h"
+#include "widgets/HardpointColors.h"
+#include "widgets/PromptService.h"
+#include "widgets/ShipPictureCache.h"
+#include "widgets/SpecText.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string>
+#include <vector>
+
 namespace keelmark::gui {
+
+namespace {
+
+/// The interface pictures are 160 pixels square.
+constexpr int kPictureSize = 160;
+
+QLabel* MakePicture(QWidget* parent, int id, const QString& accessibleName)
+{
+    auto* picture = new QLabel(parent);
+    SetControlId(picture, id);
+    picture->setFixedSize(kPictureSize, kPictureSize);
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setAccessibleName(accessibleName);
+    return picture;
+}
+
+void ShowPicture(QLabel& target, const QImage& image)
+{
+    if (image.isNull())
+        target.clear();
+    else
+        target.setPixmap(QPixmap::fromImage(image));
+    target.show();
+}
+
+/// The models folder of the document's game folder as it is spelled on disk: the folder
+/// names of the path rule are matched without regard to letter case, which a file system
+/// may not do. Empty when the document lies in no assets folder.
+QString ModelDialogFolder(const QString& documentPath)
+{
+    const std::string folder = ModelFolderForDocument(ToSpecBytes(documentPath));
+    if (folder.empty())
+        return {};
+    QString models = QDir::fromNativeSeparators(ToQString(folder));
+    if (QDir(models).exists())
+        return models;
+    QDir assets(models + QStringLiteral(".."));
+    const QStringList found = assets.entryList({QStringLiteral("models")}, QDir::Dirs);
+    return found.isEmpty() ? assets.absolutePath() : assets.absoluteFilePath(found.first());
+}
+
+} // namespace
 
 KeelmarkGenPage::KeelmarkGenPage(PageHost& host, QWidget* parent)
     : CShipPage(host, QStringLiteral("General"), parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("Load shiplist.txt or ftrlist.txt to begin"), this);
-    hint->setAlignment(Qt::AlignCenter);
-    SetControlId(hint, kHint);
-    layout->addWidget(hint);
-    m_hint = hint;
+    auto* page = new QGridLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(6);
+    page->addWidget(BuildGeneral(), 0, 0, 2, 1);
+    page->addWidget(BuildYears(), 0, 1);
+    page->addWidget(BuildRefits(), 1, 1);
+    page->addWidget(BuildInterface(), 2, 0, 1, 2);
+    page->addWidget(BuildGeometry(), 3, 0, 1, 2);
+
+    m_hint = new QLabel(QStringLiteral("Load shiplist.txt or ftrlist.txt to begin"), this);
+    m_hint->setAlignment(Qt::AlignCenter);
+    SetControlId(m_hint, kHint);
+    page->addWidget(m_hint, 4, 0, 1, 2);
+    page->setRowStretch(5, 1);
+    page->setColumnStretch(0, 1);
+    page->setColumnStretch(1, 1);
 }
 
-void KeelmarkGenPage::UpdateShipPicture(const QString& /*name*/)
+QWidget* KeelmarkGenPage::BuildGeneral()
 {
+    QComboBox* hull = BindCombo(kHullList, col::kHull, Exchange::List, {}, true);
+    QComboBox* role = BindCombo(kSpecialRoleList, col::kSpecialRole, Exchange::List, {}, true);
+    QLineEdit* balance = BindEdit(kBalance, col::kBalance, OnChange::Recalc);
+    QLineEdit* bpv = BindEdit(kBpv, col::kBpv);
+    bpv->setReadOnly(true);
+    QLineEdit* cost = BindEdit(kShipCost, col::kShipCost);
+    FitFieldToChars(hull, 6);
+    FitFieldToChars(role, 6);
+    for (QLineEdit* number : {balance, bpv, cost})
+        FitFieldToChars(number, 7);
+    return MakeGroup(QStringLiteral("General"), {
+                                                    {"Hull", hull},
+                                                    {"Special Role", role},
+                                                    {"Balance", balance},
+                                                    {"BPV", bpv},
+                                                    {"Ship Cost", cost},
+                                                });
+}
+
+QWidget* KeelmarkGenPage::BuildYears()
+{
+    QLineEdit* first = BindEdit(kYearFirst, col::kYearFirst);
+    QLineEdit* last = BindEdit(kYearLast, col::kYearLast);
+    FitFieldToChars(first, 5);
+    FitFieldToChars(last, 5);
+    return MakeGroup(QStringLiteral("Year Available"), {{"First", first}, {"Last", last}});
+}
+
+QWidget* KeelmarkGenPage::BuildRefits()
+{
+    QLineEdit* baseClass = BindEdit(kRefitBaseClass, col::kRefitBaseClass);
+    QLineEdit* refits = BindEdit(kRefits, col::kRefits);
+    QGroupBox* group = MakeGroup(QStringLiteral("Refits"), {{"Base Class", baseClass}, {"Refits", refits}});
+    // Class names and lists of refits: the fields take the group's width.
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    grid->setColumnStretch(0, 0);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QWidget* KeelmarkGenPage::BuildInterface()
+{
+    auto* group = new QGroupBox(QStringLiteral("UI"));
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setHorizontalSpacing(6);
+
+    m_normalPicture = MakePicture(group, kNormalPicture, QStringLiteral("Interface picture"));
+    m_alternatePicture =
+        MakePicture(group, kAlternatePicture, QStringLiteral("Interface picture with hard points"));
+    grid->addWidget(m_normalPicture, 0, 0, 5, 1);
+    grid->addWidget(m_alternatePicture, 0, 1, 5, 1);
+
+    QComboBox* ui = BindCombo(kInterfaceList, col::kInterface, Exchange::List, {}, true, OnChange::Custom);
+    ui->setAccessibleName(QStringLiteral("UI"));
+    FitFieldToChars(ui, 11);
+    connect(ui, &QComboBox::activated, this, [this] { OnInterfaceChosen(); });
+    grid->addWidget(ui, 0, 2);
+
+    m_heavyCount = MakeCountCell(kHeavyCount, QStringLiteral("H:  0"), HardpointColors::Heavy(),
+                                 QStringLiteral("Heavy weapon hard points"));
+    m_weaponCount = MakeCountCell(kWeaponCount, QStringLiteral("W:  0"), HardpointColors::Weapon(),
+                                  QStringLiteral("Weapon hard points"));
+    m_specialCount = MakeCountCell(kSpecialCount, QStringLiteral("S:  0"), HardpointColors::Special(),
+                                   QStringLiteral("Special hard points"));
+    grid->addWidget(m_heavyCount, 1, 2);
+    grid->addWidget(m_weaponCount, 2, 2);
+    grid->addWidget(m_specialCount, 3, 2);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(3, 1);
+    return group;
+}
+
+CColorCellButton* KeelmarkGenPage::MakeCountCell(int id, const QString& caption,
+                                                 const QColor& background,
+                                                 const QString& accessibleName)
+{
+    auto* cell = new CColorCellButton(this);
+    SetControlId(cell, id);
+    cell->InitCell(caption, this, id, background, Qt::black);
+    // The counters only display.
+    cell->setEnabled(false);
+    cell->setAccessibleName(accessibleName);
+    cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("W: 000")) + 16);
+    return cell;
+}
+
+QWidget* KeelmarkGenPage::BuildGeometry()
+{
+    auto* group = new QGroupBox(QStringLiteral("Geometry"));
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(6, 4, 6, 6);
+    QLineEdit* geometry = BindEdit(kGeometry, col::kGeometry);
+    geometry->setAccessibleName(QStringLiteral("Geometry"));
+    auto* browse = new QPushButton(QStringLiteral("Browse"), group);
+    SetControlId(browse, kBrowse);
+    browse->setAccessibleName(QStringLiteral("Browse"));
+    connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
+    row->addWidget(geometry, 1);
+    row->addWidget(browse);
+    return group;
+}
+
+void KeelmarkGenPage::LoadRecord(const ShipRecord& record)
+{
+    LoadColumns(record);
+    UpdateShipPicture(Value(kInterfaceList));
+    ShowFields();
+}
+
+void KeelmarkGenPage::ClearFields()
+{
+    CShipPage::ClearFields();
+    UpdateShipPicture(QString());
+}
+
+void KeelmarkGenPage::UpdateShipPicture(const QString& name)
+{
+    m_normalPicture->clear();
+    m_alternatePicture->clear();
+    const HardpointLayout* layout = Host().FindLayout(ToSpecBytes(name));
+    if (!layout) {
+        m_normalPicture->hide();
+        m_alternatePicture->hide();
+        return;
+    }
+    ShipPictureCache& pictures = ShipPictureCache::Instance();
+    const QString folder = Host().DataFolder();
+    ShowPicture(*m_normalPicture, pictures.Picture(folder, name, ShipPictureCache::Kind::Normal));
+    ShowPicture(*m_alternatePicture, pictures.Picture(folder, name, ShipPictureCache::Kind::Alternate));
+
+    const HardpointCounts counts = CountHardpoints(*layout);
+    m_heavyCount->setText(QStringLiteral("H: %1").arg(counts.heavy));
+    m_weaponCount->setText(QStringLiteral("W: %1").arg(counts.weapon));
+    m_specialCount->setText(QStringLiteral("S: %1").arg(counts.special));
 }
 
 void KeelmarkGenPage::SetHintVisible(bool visible)
 {
     m_hint->setVisible(visible);
+}
+
+void KeelmarkGenPage::FieldChanged(int id)
+{
+    if (id != kInterfaceList)
+        return;
+    // Typing keeps its text; the pictures show the interface the text will be completed
+    // to when the ship is shown again.
+    ReadFields();
+    UpdateShipPicture(InterfaceNameForTyped(Value(kInterfaceList)));
+}
+
+void KeelmarkGenPage::OnInterfaceChosen()
+{
+    ReadFields();
+    UpdateShipPicture(Value(kInterfaceList));
+}
+
+QString KeelmarkGenPage::InterfaceNameForTyped(const QString& typed) const
+{
+    const Field* field = FindField(kInterfaceList);
+    std::vector<std::string> bytes;
+    for (int i = 0; i < field->combo->count(); ++i)
+        bytes.push_back(ToSpecBytes(field->combo->itemText(i)));
+    const std::vector<std::string_view> items(bytes.begin(), bytes.end());
+    const int index = ListExchangeIndex(items, ToSpecBytes(typed), true);
+    return index >= 0 ? field->combo->itemText(index) : typed;
+}
+
+void KeelmarkGenPage::OnBrowse()
+{
+    const QString chosen =
+        Prompts().chooseOpenFile(QStringLiteral("Open"), ModelDialogFolder(Host().DocumentPath()), QString());
+    if (chosen.isEmpty())
+        return;
+    const std::optional<std::string> geometry = GeometryFromModelPath(ToSpecBytes(chosen));
+    if (!geometry) {
+        Prompts().inform(ToQString(kModelFolderRequiredText));
+        return;
+    }
+    SetValue(kGeometry, ToQString(*geometry));
 }
 
 } // namespace keelmark::gui

@@ -1,0 +1,106 @@
+// Looking at ships changes nothing: every page of every ship of the bundled samples is
+// shown without an edit, the file is saved, and it is what a save of the file as read
+// writes (the ship sample byte for byte; fighter rows end in a bare LF), with the
+// document never marked modified on the way.
+
+#include "EditorHarness.h"
+#include "ShipWalk.h"
+
+#include "app/CKeelmarkDoc.h"
+#include "app/CMainFrame.h"
+#include "browser/CKeelmarkView.h"
+#include "pages/CPageSheet.h"
+#include "pages/KeelmarkBombShut.h"
+#include "pages/KeelmarkComments.h"
+#include "pages/KeelmarkGenPage.h"
+#include "spec/ShipSpecTable.h"
+#include "widgets/ControlId.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace keelmark;
+using namespace keelmark::gui;
+using namespace keelmark::gui::test;
+
+class PageWalkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void WalkingEveryPageOfEveryShipChangesNothing_data();
+    void WalkingEveryPageOfEveryShipChangesNothing();
+    void ScreenshotsOfThePages();
+};
+
+void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing_data()
+{
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("ships") << QStringLiteral("samples/shiplist.txt");
+    QTest::newRow("fighters") << QStringLiteral("samples/ftrlist.txt");
+}
+
+void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing()
+{
+    QFETCH(QString, sample);
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(sample, QStringLiteral("walk.txt"));
+    const std::string asRead = ReadTable(path).ToSpecText();
+    const bool fighters = sample.contains(QStringLiteral("ftr"));
+    if (!fighters)
+        QVERIFY(QByteArray::fromStdString(asRead) == [&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }());
+    QVERIFY(editor.Start({path}));
+    CKeelmarkView& view = editor.View();
+    bool everModified = false;
+    connect(&editor.Document(), &CKeelmarkDoc::ModifiedChanged, this,
+            [&everModified](bool modified) { everModified = everModified || modified; });
+
+    CPageSheet* sheet = fighters ? view.FighterSheet() : view.ShipSheet();
+    int ships = 0;
+    ForEachShip(editor, [&](int) {
+        ++ships;
+        for (int tab = sheet->count() - 1; tab >= 0; --tab)
+            ShowPage(editor, sheet->widget(tab));
+    });
+    QVERIFY(ships > (fighters ? 10 : 90));
+    QVERIFY(!everModified);
+    QCOMPARE(editor.Prompts().Count(ScriptedPromptService::Kind::Inform), 0);
+
+    editor.Trigger(CMainFrame::kFileSave);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() == QByteArray::fromStdString(asRead));
+    QVERIFY(!everModified);
+}
+
+void PageWalkTest::ScreenshotsOfThePages()
+{
+    // Pictures for a user to look at (KEELMARK_SCREENSHOTS); the checks only make sure
+    // the ship shown is one with interface pictures.
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    QVERIFY(ShowShip(editor, 1, QStringLiteral("F-CA+")));
+    CKeelmarkView& view = editor.View();
+    auto* picture = findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kNormalPicture);
+    QVERIFY(!picture->pixmap().isNull());
+
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    const struct {
+        QWidget* page;
+        const char* name;
+    } pages[] = {
+        {view.GeneralPage(), "general"},
+        {view.HullPage(), "hull-shuttle-crew"},
+        {view.CommentPage(), "comment"},
+    };
+    for (const auto& shown : pages) {
+        ShowPage(editor, shown.page);
+        editor.SaveScreenshot(QStringLiteral("%1-%2x").arg(QString::fromLatin1(shown.name), scale));
+    }
+}
+
+QTEST_MAIN(PageWalkTest)
+#include "PageWalkTest.moc"
