@@ -16,7 +16,11 @@
 #include "spec/ShipSpecTable.h"
 #include "widgets/ControlId.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace keelmark;
@@ -28,6 +32,7 @@ class PageWalkTest : public QObject {
 private slots:
     void WalkingEveryPageOfEveryShipChangesNothing_data();
     void WalkingEveryPageOfEveryShipChangesNothing();
+    void EveryControlHasAnAccessibleName();
     void ScreenshotsOfThePages();
 };
 
@@ -73,6 +78,33 @@ void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() == QByteArray::fromStdString(asRead));
     QVERIFY(!everModified);
+}
+
+void PageWalkTest::EveryControlHasAnAccessibleName()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    CKeelmarkView& view = editor.View();
+    for (QWidget* page : std::initializer_list<QWidget*>{view.GeneralPage(), view.HullPage(), view.CommentPage(),
+                                                         view.FighterCommentPage()}) {
+        int controls = 0;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                                 qobject_cast<QPlainTextEdit*>(widget) ||
+                                 (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parent())) ||
+                                 ControlIdOf(widget) == KeelmarkGenPage::kNormalPicture ||
+                                 ControlIdOf(widget) == KeelmarkGenPage::kAlternatePicture;
+            if (!control)
+                continue;
+            ++controls;
+            QVERIFY2(!widget->accessibleName().isEmpty(),
+                     qPrintable(QStringLiteral("%1 %2 on %3")
+                                    .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                    .arg(ControlIdOf(widget))
+                                    .arg(page->objectName())));
+        }
+        QVERIFY(controls >= 4);
+    }
 }
 
 void PageWalkTest::ScreenshotsOfThePages()
