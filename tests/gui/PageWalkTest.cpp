@@ -113,13 +113,18 @@ void PageWalkTest::ScreenshotsOfThePages()
     // the ship shown is one with interface pictures.
     EditorHarness editor;
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
-    QVERIFY(editor.Start({path}));
-    QVERIFY(ShowShip(editor, 1, QStringLiteral("F-CA+")));
+    QVERIFY(editor.Start());
     CKeelmarkView& view = editor.View();
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    // Before a file is read the General page asks for one.
+    QVERIFY(!findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kHint)->isHidden());
+    editor.SaveScreenshot(QStringLiteral("general-no-file-%1x").arg(scale));
+    editor.OpenFile(path);
+    QVERIFY(findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kHint)->isHidden());
+    QVERIFY(ShowShip(editor, 1, QStringLiteral("F-CA+")));
     auto* picture = findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kNormalPicture);
     QVERIFY(!picture->pixmap().isNull());
 
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     const struct {
         QWidget* page;
         const char* name;

@@ -40,6 +40,10 @@ QLabel* MakePicture(QWidget* parent, int id, const QString& accessibleName)
     picture->setFixedSize(kPictureSize, kPictureSize);
     picture->setAlignment(Qt::AlignCenter);
     picture->setAccessibleName(accessibleName);
+    // A hidden picture keeps its place, so the UI group does not jump when layouts come.
+    QSizePolicy policy = picture->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    picture->setSizePolicy(policy);
     return picture;
 }
 
