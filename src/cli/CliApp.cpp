@@ -14,6 +14,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     AddSpecCommands(app, chosen);
     AddRuleCommands(app, chosen);
     AddArchiveCommands(app, chosen);
+    AddCompareCommands(app, chosen);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

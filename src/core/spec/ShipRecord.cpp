@@ -8,7 +8,8 @@ namespace keelmark {
 ShipRecord::ShipRecord(const ShipRecord& other)
     : m_text(other.m_text),
       m_separators(other.m_separators),
-      m_verbatimVersion(other.m_verbatimVersion)
+      m_verbatimVersion(other.m_verbatimVersion),
+      m_asRead(other.m_asRead)
 {
     if (!other.IsEmpty()) {
         ColumnEnds ends;
@@ -70,6 +71,7 @@ void ShipRecord::SetColumn(int index, std::string_view text)
     for (int i = index; i < kColumnCount; ++i)
         ends[i] = static_cast<std::uint32_t>(ends[i] + delta);
     m_verbatimVersion = 0;
+    m_asRead = false;
     SetEnds(ends.data());
 }
 
@@ -81,6 +83,7 @@ void ShipRecord::Clear()
     m_wide.reset();
     m_separators = {};
     m_verbatimVersion = 0;
+    m_asRead = false;
 }
 
 bool ShipRecord::operator==(const ShipRecord& other) const

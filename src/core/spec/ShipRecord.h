@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,15 @@ public:
     /// Bytes of the record's buffer: all column texts and the separators kept between.
     std::size_t TextSize() const { return m_text.size(); }
 
+    /// The row this record was read from, byte for byte without its LF, while no column
+    /// has been set since; nothing for a record that was built or changed.
+    std::optional<std::string_view> RowAsRead() const
+    {
+        if (!m_asRead)
+            return std::nullopt;
+        return std::string_view(m_text);
+    }
+
     bool operator==(const ShipRecord& other) const;
 
 private:
@@ -75,6 +85,8 @@ private:
     // The format version whose writer produces exactly m_text for this record; 0 when
     // the record must be written column by column.
     std::uint8_t m_verbatimVersion = 0;
+    // m_text is still the row as read.
+    bool m_asRead = false;
 };
 
 } // namespace keelmark

@@ -269,6 +269,7 @@ void ShipSpecTable::SplitShipRow(std::string_view row, ShipRecord& record) const
         const bool verbatim = FindShipColumns(row, version, ends.data(), record.m_separators);
         record.SetEnds(ends.data());
         record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
+        record.m_asRead = true;
     };
     // Offsets of rows under 64 KiB are found straight in their two-byte form.
     if (row.size() <= UINT16_MAX) {
@@ -364,6 +365,7 @@ void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
                           : tabEnded == kFighterLastColumn && lastAtRowEnd;
     record.SetEnds(ends.data());
     record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(kFighterVersion) : 0;
+    record.m_asRead = true;
 }
 
 char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, int count,
@@ -397,10 +399,8 @@ char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, in
     return out;
 }
 
-void ShipSpecTable::WriteTable(OutputBuffer& buffer) const
+void ShipSpecTable::WriteRecord(const ShipRecord& record, OutputBuffer& buffer) const
 {
-    buffer.Append(m_header);
-    buffer.Append("\n");
     static const std::array<short, kFighterLastColumn + 1> fighterColumns = [] {
         std::array<short, kFighterLastColumn + 1> columns{};
         for (int i = 0; i <= kFighterLastColumn; ++i)
@@ -410,18 +410,34 @@ void ShipSpecTable::WriteTable(OutputBuffer& buffer) const
     const int version = std::clamp(m_formatVersion, 1, 5);
     const short* columns = IsFighterFile() ? fighterColumns.data() : Stored().columns[version].data();
     const int count = IsFighterFile() ? kFighterLastColumn + 1 : Stored().count[version];
-    for (const ShipRecord& record : m_records) {
-        char* out = buffer.Reserve(record.TextSize() + static_cast<std::size_t>(count) + 2);
-        if (record.m_verbatimVersion != 0 && record.m_verbatimVersion == m_formatVersion) {
-            std::memcpy(out, record.m_text.data(), record.m_text.size());
-            out += record.m_text.size();
-            *out++ = '\n';
-        } else {
-            out = WriteRow(record, columns, count, IsFighterFile(), out);
-        }
-        buffer.Commit(out);
+    char* out = buffer.Reserve(record.TextSize() + static_cast<std::size_t>(count) + 2);
+    if (record.m_verbatimVersion != 0 && record.m_verbatimVersion == m_formatVersion) {
+        std::memcpy(out, record.m_text.data(), record.m_text.size());
+        out += record.m_text.size();
+        *out++ = '\n';
+    } else {
+        out = WriteRow(record, columns, count, IsFighterFile(), out);
     }
+    buffer.Commit(out);
+}
+
+void ShipSpecTable::WriteTable(OutputBuffer& buffer) const
+{
+    buffer.Append(m_header);
+    buffer.Append("\n");
+    for (const ShipRecord& record : m_records)
+        WriteRecord(record, buffer);
     buffer.Flush();
+}
+
+std::string ShipSpecTable::RowText(const ShipRecord& record) const
+{
+    std::string text;
+    OutputBuffer buffer(text);
+    WriteRecord(record, buffer);
+    buffer.Flush();
+    text.pop_back();  // the LF that ends the row
+    return text;
 }
 
 Result ShipSpecTable::WriteSpecText(std::ostream& out) const
@@ -470,22 +486,15 @@ int ShipSpecTable::AddShipRecord(std::string_view race, std::string_view classNa
         return -1;
     // The new row follows the first contiguous block of its race's rows; without such a
     // block (or when that block ends the table) it becomes the last row.
-    std::size_t insertAt = m_records.size();
-    bool passedRace = false;
-    for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (m_records[i].Column(0) == race) {
-            passedRace = true;
-        } else if (passedRace) {
-            insertAt = i;
-            break;
-        }
-    }
+    const auto insertAt = InsertionPointForRace(m_records.begin(), m_records.end(), race,
+                                                [](const ShipRecord& row) { return row.Column(0); });
     ShipRecord row;
     row.SetColumn(0, race);
     row.SetColumn(ClassColumn(), className);
-    m_records.insert(m_records.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(row));
+    const auto index = insertAt - m_records.begin();
+    m_records.insert(insertAt, std::move(row));
     m_hasRecords = true;
-    return static_cast<int>(insertAt);
+    return static_cast<int>(index);
 }
 
 void ShipSpecTable::RemoveShipRecord(std::string_view race, std::string_view className)

@@ -29,6 +29,22 @@ enum class ParseOutcome {
 
 inline constexpr std::string_view kMemoryErrorText = "Memory error while parsing spec file";
 
+/// Where a new row of `race` goes among the rows from `first` to `last` (`raceOf` gives a
+/// row's race): after the first contiguous block of that race's rows; at `last` when the
+/// race has no rows or its first block ends the rows. Comment rows count as another race.
+template <class Iterator, class RaceOf>
+Iterator InsertionPointForRace(Iterator first, Iterator last, std::string_view race, RaceOf raceOf)
+{
+    bool passedRace = false;
+    for (; first != last; ++first) {
+        if (raceOf(*first) == race)
+            passedRace = true;
+        else if (passedRace)
+            return first;
+    }
+    return last;
+}
+
 /// The in-memory table of one spec file: the header block, the format version and one
 /// record per row in file order. Unedited tables are written back byte for byte.
 class ShipSpecTable {
@@ -49,6 +65,10 @@ public:
 
     /// The bytes WriteSpecText writes, as one string.
     std::string ToSpecText() const;
+
+    /// The bytes WriteSpecText writes for `record` as a row of this table, without the LF
+    /// that ends the row.
+    std::string RowText(const ShipRecord& record) const;
 
     /// Releases all records; header, body start and format version keep their values.
     void ClearRecords();
@@ -92,6 +112,7 @@ public:
 private:
     static char* WriteRow(const ShipRecord& record, const short* columns, int count, bool fighter,
                           char* out);
+    void WriteRecord(const ShipRecord& record, OutputBuffer& buffer) const;
     void WriteTable(OutputBuffer& buffer) const;
     void SplitShipRow(std::string_view row, ShipRecord& record) const;
     /// Finds the column ends of a ship row; true when writing reproduces the row.
