@@ -88,7 +88,7 @@ int RunMerge(const CompareArgs& args, Io& io)
     if (Result written = WriteFileAtomically(args.output, outcome.text); !written)
         throw CommandFailure{written.message};
     io.err << FormatConflicts(outcome.conflicts, mine->table.IsFighterFile());
-    io.out << FormatMergeSummary(outcome, options.prefer);
+    io.out << FormatMergeSummary(outcome, options.prefer, mine->table.IsFighterFile());
     return outcome.conflicts.empty() ? kExitOk : kExitFailure;
 }
 

@@ -148,14 +148,17 @@ std::string FormatDiffReport(const TableDiff& diff, const ShipSpecTable& a, cons
                 + Quoted(change.before) + " -> " + Quoted(change.after) + '\n';
         }
     }
-    AppendLoneRows(out, "added ships", diff.added, b, false);
-    AppendLoneRows(out, "removed ships", diff.removed, a, false);
+    const std::string rows = diff.fighterFiles ? "fighters" : "ships";
+    AppendLoneRows(out, ("added " + rows).c_str(), diff.added, b, false);
+    AppendLoneRows(out, ("removed " + rows).c_str(), diff.removed, a, false);
     AppendLoneRows(out, "added comment rows", diff.commentsAdded, b, true);
     AppendLoneRows(out, "removed comment rows", diff.commentsRemoved, a, true);
     if (out.front() == '\n')
         out.erase(0, 1);
-    out += '\n' + Count(diff.changed.size(), "changed ship") + ", " + Count(diff.added.size(), "added ship")
-        + ", " + Count(diff.removed.size(), "removed ship") + ", "
+    const std::string_view row = diff.fighterFiles ? "fighter" : "ship";
+    out += '\n' + Count(diff.changed.size(), "changed " + std::string(row)) + ", "
+        + Count(diff.added.size(), "added " + std::string(row)) + ", "
+        + Count(diff.removed.size(), "removed " + std::string(row)) + ", "
         + Count(diff.commentsAdded.size(), "added comment row") + ", "
         + Count(diff.commentsRemoved.size(), "removed comment row") + '\n';
     return out;
@@ -203,9 +206,10 @@ std::string FormatConflicts(const std::vector<MergeConflict>& conflicts, bool fi
 {
     std::string out;
     for (const MergeConflict& conflict : conflicts) {
-        const std::string column = conflict.column < 0
-            ? std::string("(header)")
-            : OccurrencePrefix(conflict.occurrence) + std::string(ColumnLabel(conflict.column, fighterFiles));
+        const std::string column = conflict.column >= 0
+            ? OccurrencePrefix(conflict.occurrence) + std::string(ColumnLabel(conflict.column, fighterFiles))
+            : conflict.headerLine > 0 ? "(header line " + std::to_string(conflict.headerLine) + ")"
+                                      : std::string("(header)");
         for (const std::string_view field : {conflict.race, conflict.className, std::string_view(column)}) {
             AppendEscaped(out, field);
             out += '\t';
@@ -220,14 +224,15 @@ std::string FormatConflicts(const std::vector<MergeConflict>& conflicts, bool fi
     return out;
 }
 
-std::string FormatMergeSummary(const MergeOutcome& outcome, MergePreference prefer)
+std::string FormatMergeSummary(const MergeOutcome& outcome, MergePreference prefer, bool fighterFiles)
 {
-    std::string out = "from THEIRS: " + Count(outcome.changedShips, "changed ship") + ", "
-        + Count(outcome.addedShips, "added ship") + ", " + Count(outcome.removedShips, "removed ship")
+    const std::string row = fighterFiles ? "fighter" : "ship";
+    std::string out = "from THEIRS: " + Count(outcome.changedShips, "changed " + row) + ", "
+        + Count(outcome.addedShips, "added " + row) + ", " + Count(outcome.removedShips, "removed " + row)
         + ", " + Count(outcome.addedComments, "added comment row") + ", "
         + Count(outcome.removedComments, "removed comment row");
     if (outcome.headerFromTheirs)
-        out += ", the header";
+        out += ", header changes";
     out += "; " + Count(outcome.conflicts.size(), "conflict");
     if (!outcome.conflicts.empty())
         out += prefer == MergePreference::Mine ? ", kept as MINE" : ", kept as THEIRS";

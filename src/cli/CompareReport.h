@@ -21,6 +21,6 @@ std::string FormatDiffTsv(const TableDiff& diff, const ShipSpecTable& a, const S
 std::string FormatConflicts(const std::vector<MergeConflict>& conflicts, bool fighterFiles);
 
 /// One line that says what the merge took from THEIRS.
-std::string FormatMergeSummary(const MergeOutcome& outcome, MergePreference prefer);
+std::string FormatMergeSummary(const MergeOutcome& outcome, MergePreference prefer, bool fighterFiles);
 
 } // namespace keelmark::cli

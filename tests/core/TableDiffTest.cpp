@@ -103,9 +103,8 @@ TEST(TableDiff, Cases)
          {.crLf = false, .remark = "Test ships, modded"}, "line ends 0->1\n"},
         {"versions 4 and 5 over the columns both store", {caV4, kD7}, {caV5, kD7}, v4, {},
          "version 4->5 uncompared 3 106 107 114 115 116 117 118 119 120 122 124 126 128 156\n"
-         "title 4 col -1 BPV->Class Type\ntitle 5 col -1 Year Last Available->BPV\n"
-         "title 6 col -1 Balance->Year Last Available\ntitle 7 col -1 Comment->Balance\n"
-         "title 8 col -1 (none)->Comment\n"},
+         "header- Race\tHull Type\tClass\tBPV\tYear Last Available\tBalance\tComment\n"
+         "header+ Race\tHull Type\tClass\tClass Type\tBPV\tYear Last Available\tBalance\tComment\n"},
     };
     for (const DiffCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 namespace keelmark {
 namespace {
 
+
 using test::LinesOf;
 using test::ReadTestFile;
 using test::Remark;
@@ -37,20 +38,6 @@ void ExpectRows(const std::string& merged, const std::vector<TestRow>& expected,
                 << "row " << row << ", column " << column;
         }
     }
-}
-
-MergeOutcome Merge(const std::string& base, const std::string& mine, const std::string& theirs,
-                   MergePreference prefer = MergePreference::Mine)
-{
-    const SpecFile baseFile = ReadTestFile(base);
-    const SpecFile mineFile = ReadTestFile(mine);
-    const SpecFile theirsFile = ReadTestFile(theirs);
-    MergeOutcome outcome;
-    const Result merged = MergeSpecFiles(baseFile, mineFile, theirsFile, {prefer}, outcome);
-    EXPECT_TRUE(merged) << merged.message;
-    // The conflicts' texts are views into the files read here: only their count and
-    // columns are for the caller.
-    return outcome;
 }
 
 const TestRow kCa{"Federation", "F-CA", {{col::kShield1, "29"}, {col::kImpulse, "4"}}};
@@ -215,27 +202,52 @@ TEST(TableMerge, FighterRowsKeepTheirLineEnds)
     EXPECT_EQ(ReadTestFile(outcome.text).table.Records()[0].Column(fcol::kSpeed), "21");
 }
 
-TEST(TableMerge, Header)
+TEST(TableMerge, HeaderLineByLine)
 {
-    const std::string base = TestFileText({kCa});
-    const std::string mine = TestFileText({kCa}, {.remark = "Mine"});
-    const std::string theirs = TestFileText({kCa}, {.crLf = false, .remark = "Theirs"});
-    const std::string theirsAlike = TestFileText({kCa}, {.remark = "Mine"});
-
-    MergeOutcome outcome = Merge(base, base, theirs);
-    EXPECT_TRUE(outcome.headerFromTheirs);
-    EXPECT_EQ(LinesOf(outcome.text)[0], "Theirs\r");  // with MINE's line ends
-    EXPECT_TRUE(outcome.conflicts.empty());
-
-    outcome = Merge(base, mine, theirsAlike);
-    EXPECT_FALSE(outcome.headerFromTheirs);
-    EXPECT_TRUE(outcome.conflicts.empty());
-
-    for (const MergePreference prefer : {MergePreference::Mine, MergePreference::Theirs}) {
-        outcome = Merge(base, mine, theirs, prefer);
-        ASSERT_EQ(outcome.conflicts.size(), 1u);
-        EXPECT_EQ(outcome.conflicts[0].column, -1);
-        EXPECT_EQ(LinesOf(outcome.text)[0], prefer == MergePreference::Mine ? "Mine\r" : "Theirs\r");
+    const auto file = [](const std::string& remark, bool crLf = true) {
+        return TestFileText({kCa}, {.crLf = crLf, .remark = remark});
+    };
+    const std::string base = file("Game\r\nShips");
+    struct HeaderCase {
+        const char* name;
+        std::string mine;
+        std::string theirs;
+        MergePreference prefer;
+        const char* expected;  ///< the merged header's remark lines
+        std::vector<int> conflictLines;
+        bool fromTheirs;
+    };
+    const std::vector<HeaderCase> cases = {
+        {"one line changed in THEIRS, saved with LF", file("Game\r\nShips"), file("Mod\nShips", false),
+         MergePreference::Mine, "Mod\r\nShips\r\n", {}, true},
+        {"a line on each side", file("Game\r\nMy ships"), file("Mod\r\nShips"), MergePreference::Mine,
+         "Mod\r\nMy ships\r\n", {}, true},
+        {"the same line alike", file("Mod\r\nShips"), file("Mod\r\nShips"), MergePreference::Mine,
+         "Mod\r\nShips\r\n", {}, false},
+        {"a line in conflict", file("Mine\r\nShips"), file("Theirs\r\nShips"), MergePreference::Mine,
+         "Mine\r\nShips\r\n", {1}, false},
+        {"... kept as THEIRS", file("Mine\r\nShips"), file("Theirs\r\nShips"), MergePreference::Theirs,
+         "Theirs\r\nShips\r\n", {1}, true},
+        {"a line added in THEIRS: the header whole", file("Game\r\nShips"), file("Game\nShips\nand bases", false),
+         MergePreference::Mine, "Game\r\nShips\r\nand bases\r\n", {}, true},
+        {"lines added on both sides differently", file("Game\r\nShips\r\nmine"), file("Game\r\nShips\r\ntheirs"),
+         MergePreference::Mine, "Game\r\nShips\r\nmine\r\n", {0}, false},
+    };
+    for (const HeaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpecFile baseFile = ReadTestFile(base);
+        const SpecFile mine = ReadTestFile(c.mine);
+        const SpecFile theirs = ReadTestFile(c.theirs);
+        MergeOutcome outcome;
+        ASSERT_TRUE(MergeSpecFiles(baseFile, mine, theirs, {c.prefer}, outcome));
+        EXPECT_EQ(outcome.text.substr(0, outcome.text.find("Race")), c.expected);
+        std::vector<int> conflictLines;
+        for (const MergeConflict& conflict : outcome.conflicts) {
+            EXPECT_EQ(conflict.column, -1);
+            conflictLines.push_back(conflict.headerLine);
+        }
+        EXPECT_EQ(conflictLines, c.conflictLines);
+        EXPECT_EQ(outcome.headerFromTheirs, c.fromTheirs);
     }
 }
 

@@ -94,14 +94,17 @@ void CompareHeaders(const ShipSpecTable& a, const ShipSpecTable& b, TableDiff& d
 {
     const std::vector<std::string_view> linesA = HeaderLines(a.Header());
     const std::vector<std::string_view> linesB = HeaderLines(b.Header());
-    DiffLines(std::span(linesA).first(linesA.size() - 1), std::span(linesB).first(linesB.size() - 1),
+    // Titles stand over the stored columns, so with two format versions they do not line
+    // up: then the title line is compared as a line like the others.
+    const bool byTitle = a.FormatVersion() == b.FormatVersion();
+    const std::size_t byLine = byTitle ? 1 : 0;
+    DiffLines(std::span(linesA).first(linesA.size() - byLine), std::span(linesB).first(linesB.size() - byLine),
               diff.headerLines);
-    if (linesA.back() == linesB.back())
+    if (!byTitle || linesA.back() == linesB.back())
         return;
     const std::vector<std::string_view> titlesA = SplitTitles(linesA.back());
     const std::vector<std::string_view> titlesB = SplitTitles(linesB.back());
-    const std::vector<int> stored = a.FormatVersion() == b.FormatVersion()
-        ? ComparedColumns(a, a) : std::vector<int>();
+    const std::vector<int> stored = ComparedColumns(a, a);
     for (std::size_t i = 0; i < std::max(titlesA.size(), titlesB.size()); ++i) {
         TitleChange change{static_cast<int>(i) + 1, i < stored.size() ? stored[i] : -1, {}, {}};
         if (i < titlesA.size())

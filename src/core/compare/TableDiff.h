@@ -38,16 +38,18 @@ struct LoneRow {
     int occurrence;
 };
 
-/// A header line above the title line that one table holds and the other does not.
+/// A header line that one table holds and the other does not: a line above the title
+/// line, or the title line itself when the tables' format versions differ.
 struct HeaderLineChange {
     bool added;  ///< in the second table only; otherwise in the first only
     std::string_view text;  ///< without its line end
 };
 
-/// A title of the title line (the header's last line) that differs, by position.
+/// A title of the title line (the header's last line) that differs, by position, between
+/// two tables of one format version.
 struct TitleChange {
     int position;  ///< 1 for the first title
-    int column;    ///< the column below the title when both tables share a format version, else -1
+    int column;    ///< the stored column below the title; -1 past the remainder
     std::optional<std::string_view> before;  ///< nothing where the line has no such title
     std::optional<std::string_view> after;
 };

@@ -1,6 +1,7 @@
 #include "compare/TableMerge.h"
 
 #include <list>
+#include <string>
 #include <utility>
 
 #include "compare/RowMatcher.h"
@@ -14,6 +15,31 @@ std::string_view WithoutFinalCr(std::string_view text)
 {
     if (!text.empty() && text.back() == '\r')
         text.remove_suffix(1);
+    return text;
+}
+
+/// The lines of a header, each with its CR but without its LF.
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t lf = text.find('\n', start);
+        lines.push_back(text.substr(start, lf - start));
+        if (lf == std::string_view::npos)
+            return lines;
+        start = lf + 1;
+    }
+}
+
+/// The lines without their CRs, joined with CR LF or LF.
+std::string JoinLines(const std::vector<std::string_view>& lines, bool crLf)
+{
+    std::string text;
+    for (const std::string_view line : lines) {
+        text += WithoutFinalCr(line);
+        text += crLf ? "\r\n" : "\n";
+    }
+    text.pop_back();
     return text;
 }
 
@@ -89,34 +115,55 @@ private:
 
     void MergeHeader()
     {
-        const std::string& base = m_base.table.Header();
-        const std::string& mine = m_mine.table.Header();
-        const std::string& theirs = m_theirs.table.Header();
-        const std::string mineContent = HeaderContent(mine);
-        const std::string theirsContent = HeaderContent(theirs);
-        const std::string baseContent = HeaderContent(base);
+        const std::vector<std::string_view> base = SplitLines(m_base.table.Header());
+        const std::vector<std::string_view> mine = SplitLines(m_mine.table.Header());
+        const std::vector<std::string_view> theirs = SplitLines(m_theirs.table.Header());
+        if (base.size() == mine.size() && mine.size() == theirs.size())
+            return MergeHeaderLines(base, mine, theirs);
+        // A side added or removed lines: the header merges as a whole.
+        const std::string baseContent = HeaderContent(m_base.table.Header());
+        const std::string mineContent = HeaderContent(m_mine.table.Header());
+        const std::string theirsContent = HeaderContent(m_theirs.table.Header());
         bool takeTheirs = false;
         if (mineContent != theirsContent && theirsContent != baseContent) {
-            if (mineContent == baseContent) {
-                takeTheirs = true;
-            } else {
-                m_outcome.conflicts.push_back({{}, {}, 1, -1, base, mine, theirs});
-                takeTheirs = m_preferTheirs;
+            takeTheirs = mineContent == baseContent || m_preferTheirs;
+            if (mineContent != baseContent) {
+                m_outcome.conflicts.push_back(
+                    {{}, {}, 1, -1, 0, m_base.table.Header(), m_mine.table.Header(), m_theirs.table.Header()});
             }
         }
         m_outcome.headerFromTheirs = takeTheirs;
-        if (!takeTheirs) {
-            m_header = mine;
-            return;
+        m_header = m_mine.table.Header();
+        if (takeTheirs)
+            m_header = JoinLines(theirs, m_crLf);
+    }
+
+    /// Each line merges like a column; MINE's line ends stay.
+    void MergeHeaderLines(const std::vector<std::string_view>& base, const std::vector<std::string_view>& mine,
+                          const std::vector<std::string_view>& theirs)
+    {
+        std::vector<std::string_view> merged = mine;
+        for (std::size_t line = 0; line < mine.size(); ++line) {
+            const std::string_view b = WithoutFinalCr(base[line]);
+            const std::string_view m = WithoutFinalCr(mine[line]);
+            const std::string_view t = WithoutFinalCr(theirs[line]);
+            if (m == t || t == b)
+                continue;
+            if (m != b) {
+                m_outcome.conflicts.push_back({{}, {}, 1, -1, static_cast<int>(line) + 1, b, m, t});
+                if (!m_preferTheirs)
+                    continue;
+            }
+            m_outcome.headerFromTheirs = true;
+            const bool cr = mine[line].size() > m.size();
+            m_taken.push_back(std::string(t) + (cr ? "\r" : ""));
+            merged[line] = m_taken.back();
         }
-        // THEIRS's lines with MINE's line ends.
-        for (const char c : theirsContent) {
-            if (c == '\n' && m_crLf)
-                m_header += '\r';
-            m_header += c;
+        for (const std::string_view line : merged) {
+            m_header += line;
+            m_header += '\n';
         }
-        if (m_crLf)
-            m_header += '\r';
+        m_header.pop_back();
     }
 
     void MergeMineRow(int row)
@@ -228,7 +275,7 @@ private:
                            std::optional<std::string_view> mine, std::optional<std::string_view> theirs) const
     {
         return {m_mineRows.Race(mineRow), m_mineRows.ClassName(mineRow), m_mineRows.Occurrence(mineRow),
-                column, base, mine, theirs};
+                column, 0, base, mine, theirs};
     }
 
     /// A removal against a change: one conflict per column the other side changed.
@@ -243,7 +290,7 @@ private:
             const std::string_view c = ContentOf(changed, column);
             if (b == c)
                 continue;
-            MergeConflict conflict{rows.Race(row), rows.ClassName(row), rows.Occurrence(row), column, b, {}, {}};
+            MergeConflict conflict{rows.Race(row), rows.ClassName(row), rows.Occurrence(row), column, 0, b, {}, {}};
             (mineRemoved ? conflict.theirs : conflict.mine) = c;
             m_outcome.conflicts.push_back(conflict);
         }
@@ -272,10 +319,20 @@ private:
     {
         const ShipRecord& record = Theirs(row);
         const auto asRead = record.RowAsRead();
-        std::string bytes(WithoutFinalCr(asRead ? *asRead : m_theirs.table.RowText(record)));
-        if (crLf)
-            bytes += '\r';
-        return bytes;
+        std::string bytes = asRead ? std::string(*asRead) : m_theirs.table.RowText(record);
+        if (RowEndsInCr(record) == crLf)
+            return bytes;
+        if (m_theirs.table.IsFighterFile()) {
+            // A fighter row's CR is its line end alone.
+            bytes = WithoutFinalCr(bytes);
+            return crLf ? bytes + '\r' : bytes;
+        }
+        // A ship row's CR ends its remainder: the writer then gives the row the form the
+        // rows of a file with these line ends have.
+        ShipRecord converted = record;
+        converted.SetColumn(kRemainderColumn,
+                            std::string(ContentOf(record, kRemainderColumn)) + (crLf ? "\r" : ""));
+        return m_mine.table.RowText(converted);
     }
 
     /// MINE's row with the columns taken from THEIRS, keeping the row's line end.
@@ -283,9 +340,13 @@ private:
     {
         const bool crLf = RowEndsInCr(mine);
         ShipRecord record = mine;
-        record.SetColumn(kRemainderColumn, std::string(ContentOf(mine, kRemainderColumn)));
-        for (const auto& [column, text] : taken)
-            record.SetColumn(column, text);
+        for (const auto& [column, text] : taken) {
+            // A ship row's CR is the end of its remainder.
+            if (column == kRemainderColumn)
+                record.SetColumn(column, std::string(text) + (crLf ? "\r" : ""));
+            else
+                record.SetColumn(column, text);
+        }
         std::string bytes = m_mine.table.RowText(record);
         // A fighter row keeps no CR in its columns: it is the line end alone.
         if (crLf && (bytes.empty() || bytes.back() != '\r'))
@@ -350,6 +411,7 @@ private:
     std::vector<RowList::iterator> m_placed;  // where each row of THEIRS went, or end()
     const bool m_crLf;  // MINE's title line ends in CR LF: rows brought in do too
     std::string m_header;
+    std::list<std::string> m_taken;  // header lines taken from THEIRS, for the views above
 };
 
 } // namespace

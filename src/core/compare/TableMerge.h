@@ -24,8 +24,10 @@ struct MergeConflict {
     std::string_view className;  ///< empty for the header
     int occurrence = 1;          ///< 1 for the first row of this race and class, 2 for the second, ...
     int column = -1;             ///< the ship column; -1 for the header
-    /// The column's content (or the header) in each file; nothing where the file has no
-    /// such ship: removed on that side, or, for BASE, added on both sides.
+    int headerLine = 0;          ///< the header line (1 for the first); 0 for the whole header
+    /// The column's content (or the header line, or the header) in each file; nothing
+    /// where the file has no such ship: removed on that side, or, for BASE, added on both
+    /// sides.
     std::optional<std::string_view> base;
     std::optional<std::string_view> mine;
     std::optional<std::string_view> theirs;
@@ -35,7 +37,7 @@ struct MergeConflict {
 struct MergeOutcome {
     std::string text;  ///< the bytes of the merged file
     std::vector<MergeConflict> conflicts;
-    bool headerFromTheirs = false;
+    bool headerFromTheirs = false;  ///< the header took changes from THEIRS
     int changedShips = 0;     ///< MINE's ships that took columns from THEIRS
     int addedShips = 0;       ///< ships inserted from THEIRS
     int removedShips = 0;     ///< MINE's ships removed as THEIRS removed them
@@ -49,7 +51,8 @@ struct MergeOutcome {
 /// Ships added in THEIRS are inserted after the first block of their race; ships
 /// removed on one side and unchanged on the other are removed; a removal against a change
 /// is a conflict. THEIRS's comment rows are inserted after the row they follow there. The
-/// header merges as a whole the same way. Rows that take nothing from THEIRS keep MINE's
+/// header merges the same way line by line, or as a whole when a side added or removed
+/// lines. Rows that take nothing from THEIRS keep MINE's
 /// bytes, and the line ends follow MINE. Refuses files of different kinds or format versions.
 Result MergeSpecFiles(const SpecFile& base, const SpecFile& mine, const SpecFile& theirs,
                       const MergeOptions& options, MergeOutcome& outcome);
