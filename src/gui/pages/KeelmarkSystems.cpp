@@ -135,6 +135,17 @@ void KeelmarkSystems::FieldChanged(int /*id*/)
     Host().RecalcPointValue();
 }
 
+void KeelmarkSystems::LoadRecord(const ShipRecord& record)
+{
+    LoadColumns(record);
+    // The stored total is shown as it stands, except beside four empty shields: a commit
+    // leaves the column alone then, and the reload that follows must not bring back a
+    // total the emptied shields no longer give.
+    if (ShieldTotal().isEmpty())
+        SetValue(kShieldTotal, QString());
+    ShowFields();
+}
+
 void KeelmarkSystems::CommitRecord(ShipRecord& record)
 {
     CShipPage::CommitRecord(record);

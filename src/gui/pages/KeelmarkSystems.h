@@ -49,6 +49,7 @@ public:
 
     explicit KeelmarkSystems(PageHost& host, QWidget* parent = nullptr);
 
+    void LoadRecord(const ShipRecord& record) override;
     void CommitRecord(ShipRecord& record) override;
 
 protected:
