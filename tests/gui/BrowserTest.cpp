@@ -66,6 +66,7 @@ private slots:
     void fighterFileShowsTheFighterSheet();
     void everyFormControlHasAnAccessibleName();
     void fieldHelpFollowsTheFocus();
+    void formFitsTheFixedFrame();
 };
 
 void BrowserTest::raceButtonsFillTheClassList()
@@ -598,6 +599,42 @@ void BrowserTest::fieldHelpFollowsTheFocus()
     // A control that is not in the help-id table empties the box.
     editor.View().ShowFieldHelp(1422);
     QCOMPARE(help->text(), QString());
+}
+
+void BrowserTest::formFitsTheFixedFrame()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    CKeelmarkView& view = editor.View();
+    auto verifyInside = [&] {
+        QWidget* client = editor.Frame().centralWidget();
+        QVERIFY(client->rect().contains(QRect(view.mapTo(client, QPoint(0, 0)), view.size())));
+        for (QWidget* child : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            QVERIFY2(view.rect().contains(child->geometry()),
+                     qPrintable(QStringLiteral("%1 %2").arg(child->metaObject()->className()).arg(ControlIdOf(child))));
+        }
+    };
+    ClickRace(editor, kKlingonButton);
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("browser-races"));
+    ClickRace(editor, kPiratesButton);
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("browser-cartels"));
+    ClickRace(editor, kRacesButton);
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    view.ShipSheet()->setCurrentWidget(view.SystemsPage());
+    editor.Type(KeelmarkSystems::kShield1, QStringLiteral("30"));
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("power-systems"));
+
+    editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Discard);
+    editor.OpenFile(editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("fighters.txt")));
+    QVERIFY(view.FighterSheet()->isVisible());
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("browser-fighters"));
 }
 
 QTEST_MAIN(BrowserTest)

@@ -115,9 +115,18 @@ void KeelmarkSystems::BuildShields(QGridLayout& page)
                                  {"Shield 2 And 6", BindEdit(kShield2And6, col::kShield2And6, OnChange::Custom)},
                                  {"Shield 3 And 5", BindEdit(kShield3And5, col::kShield3And5, OnChange::Custom)},
                                  {"Shield 4", BindEdit(kShield4, col::kShield4, OnChange::Custom)},
-                                 {"Shield Total", BindStatic(kShieldTotal, col::kShieldTotal)},
+                                 {"Shield Total", ShieldTotalBox()},
                              }),
                    1, 2);
+}
+
+QLabel* KeelmarkSystems::ShieldTotalBox()
+{
+    QLabel* total = BindStatic(kShieldTotal, col::kShieldTotal);
+    // As tall as the shield fields above it, so its sunken frame reads as a field.
+    total->setMinimumHeight(QLineEdit().sizeHint().height());
+    total->setIndent(2);
+    return total;
 }
 
 QString KeelmarkSystems::ShieldTotal() const
