@@ -9,6 +9,7 @@
 #include "rules/PointValue.h"
 #include "rules/ShipStatistics.h"
 #include "rules/TableCheck.h"
+#include "spec/Columns.h"
 #include "util/IntText.h"
 
 namespace keelmark::cli {
@@ -40,13 +41,13 @@ int RunBpv(const RuleArgs& args, Io& io)
     std::string listing;
     listing.reserve(static_cast<std::size_t>(table.RecordCount()) * 48);
     for (ShipRecord& record : table.Records()) {
-        if (record.Column(0).empty())
+        if (record.Column(col::kRace).empty())
             continue;
-        const int stored = ReadInt(record.Column(4));
+        const int stored = ReadInt(record.Column(col::kBpv));
         const int computed = ComputePointValue(record);
-        AppendEscaped(listing, record.Column(0));
+        AppendEscaped(listing, record.Column(col::kRace));
         listing += '\t';
-        AppendEscaped(listing, record.Column(2));
+        AppendEscaped(listing, record.Column(col::kClass));
         listing += '\t';
         AppendNumber(listing, stored);
         listing += '\t';
@@ -76,7 +77,7 @@ int RunCheck(const RuleArgs& args, Io& io)
     const std::vector<RowProblem> problems = CheckTable(table);
     for (const RowProblem& problem : problems) {
         const ShipRecord& record = table.Records()[problem.recordIndex];
-        io.out << problem.line << '\t' << EscapeText(record.Column(0)) << '\t'
+        io.out << problem.line << '\t' << EscapeText(record.Column(col::kRace)) << '\t'
                << EscapeText(record.Column(table.ClassColumn())) << '\t'
                << EscapeText(problem.problem) << '\n';
     }

@@ -5,6 +5,7 @@
 
 #include "CliApp.h"
 #include "CliSupport.h"
+#include "spec/Columns.h"
 #include "spec/RaceTable.h"
 
 namespace keelmark::cli {
@@ -26,7 +27,7 @@ int RunInfo(const FileArgs& args, Io& io)
     int commentRows = 0;
     int unlisted = 0;
     for (const ShipRecord& record : table.Records()) {
-        const int race = RaceIndexOf(record.Column(0));
+        const int race = RaceIndexOf(record.Column(col::kRace));
         if (race == 0)
             ++commentRows;
         else if (race < 0)
@@ -48,9 +49,9 @@ int RunList(const FileArgs& args, bool filterRace, Io& io)
 {
     const ShipSpecTable table = LoadTable(args.file);
     for (const ShipRecord& record : table.Records()) {
-        if (record.Column(0).empty() || (filterRace && record.Column(0) != args.race))
+        if (record.Column(col::kRace).empty() || (filterRace && record.Column(col::kRace) != args.race))
             continue;
-        io.out << EscapeText(record.Column(0)) << '\t'
+        io.out << EscapeText(record.Column(col::kRace)) << '\t'
                << EscapeText(record.Column(table.ClassColumn())) << '\t'
                << EscapeText(record.Column(table.FullNameColumn())) << '\n';
     }

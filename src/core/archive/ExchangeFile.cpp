@@ -6,6 +6,7 @@
 #include "archive/CCompressedBlock.h"
 #include "rules/Comments.h"
 #include "rules/ShipStatistics.h"
+#include "spec/Columns.h"
 
 namespace keelmark {
 
@@ -22,7 +23,10 @@ std::vector<int> ColumnRange(int first, int last)
 /// The early forms left out the columns that only later ship files store.
 std::vector<int> EarlyShipColumns()
 {
-    constexpr int kLeftOut[] = {3, 107, 120, 122, 124, 126, 128};
+    constexpr int kLeftOut[] = {col::kClassType,          col::kDroneControl,
+                                col::kOlderFormat120,     col::FighterBayTypeColumn(1),
+                                col::FighterBayTypeColumn(2), col::FighterBayTypeColumn(3),
+                                col::FighterBayTypeColumn(4)};
     std::vector<int> columns = ColumnRange(0, kRemainderColumn);
     std::erase_if(columns, [&](int column) {
         return std::find(std::begin(kLeftOut), std::end(kLeftOut), column) != std::end(kLeftOut);
@@ -32,7 +36,7 @@ std::vector<int> EarlyShipColumns()
 
 std::vector<int> FighterColumns()
 {
-    std::vector<int> columns = ColumnRange(0, 36);
+    std::vector<int> columns = ColumnRange(fcol::kRace, fcol::kComment);
     columns.push_back(kRemainderColumn);
     return columns;
 }
@@ -40,7 +44,7 @@ std::vector<int> FighterColumns()
 /// Whether the row could be written to a spec file and read back as the same row.
 bool FitsInSpecFile(const ShipRecord& record, ExchangeKind kind)
 {
-    if (record.Column(0).empty() || record.Column(ExchangeClassColumn(kind)).empty())
+    if (record.Column(col::kRace).empty() || record.Column(ExchangeClassColumn(kind)).empty())
         return false;
     for (int column = 0; column < kColumnCount; ++column) {
         const std::string_view text = record.Column(column);

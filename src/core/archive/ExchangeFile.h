@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "spec/Columns.h"
 #include "spec/ShipRecord.h"
 #include "util/Result.h"
 
@@ -39,7 +40,7 @@ const std::vector<int>& ExchangeColumns(ExchangeKind kind);
 /// The class column of a kind's record: 1 for a fighter, 2 for a ship.
 inline int ExchangeClassColumn(ExchangeKind kind)
 {
-    return kind == ExchangeKind::Fighter12 ? 1 : 2;
+    return kind == ExchangeKind::Fighter12 ? fcol::kClass : col::kClass;
 }
 
 /// What an exchange file holds.
@@ -50,7 +51,7 @@ struct ExchangeContent {
     /// The carried columns; the others are empty.
     ShipRecord record;
 
-    std::string_view Race() const { return record.Column(0); }
+    std::string_view Race() const { return record.Column(col::kRace); }
     std::string_view ClassName() const { return record.Column(ExchangeClassColumn(kind)); }
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "spec/Columns.h"
 #include "util/AsciiCase.h"
 #include "util/IntText.h"
 
@@ -113,18 +114,21 @@ struct Weight {
 };
 
 constexpr double kFighterBayWeight = 4.7059;
-constexpr int kCargoColumn = 133;
 
 // Hull and systems inputs in the order they are summed. Shields 2/6 and 3/5 and the two
 // side warp engines are listed twice: each side counts once.
 constexpr std::array<Weight, 30> kHullWeights = {{
-    {20, 0.25},  {21, 0.25},  {21, 0.25},  {22, 0.25},  {22, 0.25}, {23, 0.25},
-    {129, 1.5},  {130, 0.5},  {131, 0.5},  {132, 0.5},  {kCargoColumn, 1.0},
-    {134, 1.0},  {143, 2.0},  {144, 1.0},  {152, 0.0},  {135, 1.0}, {145, 1.5},
-    {141, 2.0},  {140, 1.0},  {139, 2.0},  {138, 3.0},  {136, 4.0}, {136, 4.0},
-    {137, 4.0},  {101, 2.0},  {110, 1.0},
-    {121, kFighterBayWeight}, {123, kFighterBayWeight}, {125, kFighterBayWeight},
-    {127, kFighterBayWeight},
+    {col::kShield1, 0.25},      {col::kShield2And6, 0.25},   {col::kShield2And6, 0.25},
+    {col::kShield3And5, 0.25},  {col::kShield3And5, 0.25},   {col::kShield4, 0.25},
+    {col::kArmor, 1.5},         {col::kForwardHull, 0.5},    {col::kCenterHull, 0.5},
+    {col::kAftHull, 0.5},       {col::kCargo, 1.0},          {col::kBarracks, 1.0},
+    {col::kLab, 2.0},           {col::kTransporters, 1.0},   {col::kDamageControl, 0.0},
+    {col::kRepair, 1.0},        {col::kTractors, 1.5},       {col::kBridge, 2.0},
+    {col::kBattery, 1.0},       {col::kApr, 2.0},            {col::kImpulse, 3.0},
+    {col::kRightLeftWarp, 4.0}, {col::kRightLeftWarp, 4.0},  {col::kCenterWarp, 4.0},
+    {col::kProbes, 2.0},        {col::kShuttleBaySize, 1.0},
+    {col::FighterBayColumn(1), kFighterBayWeight}, {col::FighterBayColumn(2), kFighterBayWeight},
+    {col::FighterBayColumn(3), kFighterBayWeight}, {col::FighterBayColumn(4), kFighterBayWeight},
 }};
 
 constexpr double kHullFactor = 0.425;
@@ -153,13 +157,13 @@ double Number(const ShipRecord& record, int column)
 double WeaponsValue(const ShipRecord& record)
 {
     double total = 0.0;
-    for (int slot = 0; slot < 25; ++slot) {
-        const int numColumn = 26 + 3 * slot;
+    for (int slot = 1; slot <= col::kSlotCount; ++slot) {
+        const int numColumn = col::SlotNumColumn(slot);
         // Most slots are unused: their empty number ends the test early.
         if (record.Column(numColumn).empty())
             continue;
-        const std::string_view type = record.Column(numColumn + 1);
-        const std::string_view arc = record.Column(numColumn + 2);
+        const std::string_view type = record.Column(col::SlotTypeColumn(slot));
+        const std::string_view arc = record.Column(col::SlotArcColumn(slot));
         if (type.empty() || arc.empty())
             continue;
         const std::optional<double> cost = WeaponCost(type);
@@ -183,9 +187,9 @@ double HullValue(const ShipRecord& record)
             value = Number(record, input.column);
             lastColumn = input.column;
         }
-        if (input.column >= 130 && input.column <= 132)
+        if (input.column >= col::kForwardHull && input.column <= col::kAftHull)
             hulls += value;
-        const double counted = input.column == kCargoColumn && value > 2 * hulls ? 2 * hulls : value;
+        const double counted = input.column == col::kCargo && value > 2 * hulls ? 2 * hulls : value;
         total += counted * input.weight;
     }
     return total;
@@ -200,17 +204,17 @@ std::optional<double> ArcFactor(std::string_view arcCode) { return Lookup(kPacke
 int ComputePointValue(const ShipRecord& record)
 {
     double total = kHullFactor * HullValue(record) + kWeaponFactor * WeaponsValue(record);
-    if (!record.Column(161).empty())
-        total = Number(record, 161) + total;
+    if (!record.Column(col::kBalance).empty())
+        total = Number(record, col::kBalance) + total;
 
-    const double role = record.Column(5) == "S" ? kSpecialRoleFactor : 1.0;
+    const double role = record.Column(col::kSpecialRole) == "S" ? kSpecialRoleFactor : 1.0;
     const double cloak =
-        !record.Column(25).empty() && ReadInt(record.Column(25)) != 0 ? kCloakFactor : 0.0;
+        !record.Column(col::kCloakCost).empty() && ReadInt(record.Column(col::kCloakCost)) != 0 ? kCloakFactor : 0.0;
     // A negative stealth rating has no square root; it counts as no stealth rather than
     // turning the whole value into garbage.
     double stealth = 0.0;
-    if (!record.Column(13).empty())
-        stealth = kStealthFactor * std::sqrt(std::max(0.0, Number(record, 13)));
+    if (!record.Column(col::kStealth).empty())
+        stealth = kStealthFactor * std::sqrt(std::max(0.0, Number(record, col::kStealth)));
 
     const double scaled = role * total;
     const double value = (stealth * scaled + cloak * scaled) + scaled + kRoundingOffset;
@@ -225,9 +229,9 @@ int ComputePointValue(const ShipRecord& record)
 bool StorePointValue(ShipRecord& record)
 {
     const int computed = ComputePointValue(record);
-    if (ReadInt(record.Column(4)) == computed)
+    if (ReadInt(record.Column(col::kBpv)) == computed)
         return false;
-    record.SetColumn(4, FormatInt(computed));
+    record.SetColumn(col::kBpv, FormatInt(computed));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "rules/WeaponCatalog.h"
+#include "spec/Columns.h"
 #include "util/IntText.h"
 
 namespace keelmark {
@@ -29,10 +30,10 @@ void AppendWeaponLines(std::string& text, const ShipRecord& record)
 {
     for (const WeaponType& type : kShipWeaponTypes) {
         long long count = 0;
-        for (int slot = 0; slot < 25; ++slot) {
+        for (int slot = 1; slot <= col::kSlotCount; ++slot) {
             // The statistics match type codes exactly, letter case included.
-            if (record.Column(27 + 3 * slot) == type.code)
-                count += Value(record, 26 + 3 * slot);
+            if (record.Column(col::SlotTypeColumn(slot)) == type.code)
+                count += Value(record, col::SlotNumColumn(slot));
         }
         if (count != 0) {
             text += FormatInt(count);
@@ -50,34 +51,35 @@ std::string ComposeStatisticsText(const ShipRecord& record)
     std::string text;
     text.reserve(512);
     AppendColumns(text, record,
-                  {{"Designation: ", 2},
-                   {"\r\nBPV: ", 4},
-                   {"\r\nCrew: ", 18},
-                   {"\r\nMarines: ", 15},
-                   {"\r\nShield 1: ", 20},
-                   {"\r\nShield 2 & 6: ", 21},
-                   {"\r\nShield 3 & 5: ", 22},
-                   {"\r\nShield 4: ", 23},
-                   {"\r\nTotal Shields: ", 24}});
+                  {{"Designation: ", col::kClass},
+                   {"\r\nBPV: ", col::kBpv},
+                   {"\r\nCrew: ", col::kTotalCrew},
+                   {"\r\nMarines: ", col::kBoardingBase},
+                   {"\r\nShield 1: ", col::kShield1},
+                   {"\r\nShield 2 & 6: ", col::kShield2And6},
+                   {"\r\nShield 3 & 5: ", col::kShield3And5},
+                   {"\r\nShield 4: ", col::kShield4},
+                   {"\r\nTotal Shields: ", col::kShieldTotal}});
     text += "\r\n";
-    AppendColumns(text, record, {{"\r\nMovement Cost: ", 10}, {"\r\nTurn Mode: ", 9}});
+    AppendColumns(text, record, {{"\r\nMovement Cost: ", col::kMoveCost}, {"\r\nTurn Mode: ", col::kTurnMode}});
 
-    const long long warp = Value(record, 137) + 2 * Value(record, 136);
+    const long long warp = Value(record, col::kCenterWarp) + 2 * Value(record, col::kRightLeftWarp);
     text += "\r\nTotal Warp Power: ";
     text += FormatInt(warp);
-    AppendColumns(text, record, {{"\r\nImpulse Power: ", 138}, {"\r\nAux Power: ", 139}});
+    AppendColumns(text, record, {{"\r\nImpulse Power: ", col::kImpulse}, {"\r\nAux Power: ", col::kApr}});
     text += "\r\nTotal Engine Power: ";
-    text += FormatInt(warp + Value(record, 138) + Value(record, 139));
+    text += FormatInt(warp + Value(record, col::kImpulse) + Value(record, col::kApr));
     AppendColumns(text, record,
-                  {{"\r\nBattery: ", 140},
-                   {"\r\n\r\nTransporters: ", 144},
-                   {"\r\nTractors: ", 145},
-                   {"\r\nMech Tractors: ", 146},
-                   {"\r\nShuttles: ", 110}});
+                  {{"\r\nBattery: ", col::kBattery},
+                   {"\r\n\r\nTransporters: ", col::kTransporters},
+                   {"\r\nTractors: ", col::kTractors},
+                   {"\r\nMech Tractors: ", col::kMechTractors},
+                   {"\r\nShuttles: ", col::kShuttleBaySize}});
 
     text += "\r\nFighters: ";
     const long long fighters =
-        Value(record, 121) + Value(record, 123) + Value(record, 125) + Value(record, 127);
+        Value(record, col::FighterBayColumn(1)) + Value(record, col::FighterBayColumn(2)) +
+        Value(record, col::FighterBayColumn(3)) + Value(record, col::FighterBayColumn(4));
     if (fighters != 0)
         text += FormatInt(fighters);
     text += "\r\n\r\n";

@@ -9,6 +9,7 @@
 #include "rules/FieldLimits.h"
 #include "rules/PointValue.h"
 #include "rules/WeaponCatalog.h"
+#include "spec/Columns.h"
 #include "spec/RaceTable.h"
 #include "util/IntText.h"
 
@@ -70,10 +71,9 @@ void CheckSlotComplete(int slot, std::span<const std::pair<const char*, std::str
 
 void CheckShipSlot(const ShipRecord& record, int slot, RowReport& report)
 {
-    const int first = 26 + 3 * (slot - 1);
-    const std::string_view num = record.Column(first);
-    const std::string_view type = record.Column(first + 1);
-    const std::string_view arc = record.Column(first + 2);
+    const std::string_view num = record.Column(col::SlotNumColumn(slot));
+    const std::string_view type = record.Column(col::SlotTypeColumn(slot));
+    const std::string_view arc = record.Column(col::SlotArcColumn(slot));
     const std::pair<const char*, std::string_view> values[] = {
         {"number", num}, {"type", type}, {"arc", arc}};
     CheckSlotComplete(slot, values, report);
@@ -99,32 +99,35 @@ void CheckShipSlot(const ShipRecord& record, int slot, RowReport& report)
 
 void CheckDerived(const ShipRecord& record, RowReport& report)
 {
-    const int stored = ReadInt(record.Column(4));
+    const int stored = ReadInt(record.Column(col::kBpv));
     const int computed = ComputePointValue(record);
     if (stored != computed)
-        report.Add("point value (column 4) is " + FormatInt(stored) + ", computed "
-                   + FormatInt(computed));
+        report.Add("point value (column " + FormatInt(col::kBpv) + ") is " + FormatInt(stored)
+                   + ", computed " + FormatInt(computed));
 
-    const std::string shields = ShieldTotalText(record.Column(20), record.Column(21),
-                                                record.Column(22), record.Column(23));
-    if (!shields.empty() && shields != record.Column(24))
-        report.Add("shield total (column 24) is " + Quoted(record.Column(24)) + ", computed "
-                   + shields);
+    const std::string shields =
+        ShieldTotalText(record.Column(col::kShield1), record.Column(col::kShield2And6),
+                        record.Column(col::kShield3And5), record.Column(col::kShield4));
+    const std::string_view storedShields = record.Column(col::kShieldTotal);
+    if (!shields.empty() && shields != storedShields)
+        report.Add("shield total (column " + FormatInt(col::kShieldTotal) + ") is "
+                   + Quoted(storedShields) + ", computed " + shields);
 
-    const CrewTexts crew{record.Column(14), record.Column(15), record.Column(17)};
-    const std::string totalCrew = ExpectedTotalCrew(crew, record.Column(18));
-    if (totalCrew != record.Column(18))
-        report.Add("total crew (column 18) is " + Quoted(record.Column(18)) + ", computed "
-                   + Quoted(totalCrew));
+    const CrewTexts crew{record.Column(col::kCrewRegular), record.Column(col::kBoardingBase),
+                         record.Column(col::kCrewDeck)};
+    const std::string_view storedCrew = record.Column(col::kTotalCrew);
+    const std::string totalCrew = ExpectedTotalCrew(crew, storedCrew);
+    if (totalCrew != storedCrew)
+        report.Add("total crew (column " + FormatInt(col::kTotalCrew) + ") is "
+                   + Quoted(storedCrew) + ", computed " + Quoted(totalCrew));
 }
 
 void CheckFighterSlot(const ShipRecord& record, int slot, RowReport& report)
 {
-    const int first = 3 + 4 * (slot - 1);
-    const std::string_view num = record.Column(first);
-    const std::string_view type = record.Column(first + 1);
-    const std::string_view arc = record.Column(first + 2);
-    const std::string_view shots = record.Column(first + 3);
+    const std::string_view num = record.Column(fcol::SlotNumColumn(slot));
+    const std::string_view type = record.Column(fcol::SlotTypeColumn(slot));
+    const std::string_view arc = record.Column(fcol::SlotArcColumn(slot));
+    const std::string_view shots = record.Column(fcol::SlotShotsColumn(slot));
     const std::pair<const char*, std::string_view> values[] = {
         {"number", num}, {"type", type}, {"arc", arc}};
     // The weapon dialog leaves a fighter slot only when all four values are empty, so
@@ -159,7 +162,7 @@ std::vector<RowProblem> CheckTable(const ShipSpecTable& table)
 
     for (int index = 0; index < table.RecordCount(); ++index) {
         const ShipRecord& record = table.Records()[index];
-        const std::string_view race = record.Column(0);
+        const std::string_view race = record.Column(col::kRace);
         if (race.empty())
             continue;
         const int line = titleLine + 1 + index;
@@ -171,11 +174,11 @@ std::vector<RowProblem> CheckTable(const ShipSpecTable& table)
                        + " has them too and is the one the editor shows");
         if (fighters) {
             CheckLimits(record, kFighterFieldLimits, report);
-            for (int slot = 1; slot <= 5; ++slot)
+            for (int slot = 1; slot <= fcol::kSlotCount; ++slot)
                 CheckFighterSlot(record, slot, report);
         } else {
             CheckLimits(record, kShipFieldLimits, report);
-            for (int slot = 1; slot <= 25; ++slot)
+            for (int slot = 1; slot <= col::kSlotCount; ++slot)
                 CheckShipSlot(record, slot, report);
             CheckDerived(record, report);
         }

@@ -89,6 +89,19 @@ inline constexpr int kFullName = 159;
 inline constexpr int kRefits = 160;
 inline constexpr int kBalance = 161;  ///< not stored in version 1 and 2 files
 inline constexpr int kRemainder = 162;  ///< the rest of the row; holds the comment
+inline constexpr int kLastStored = kBalance;  ///< the last column before the remainder
+
+/// Columns that only files of format versions 1 to 4 store and that no page shows; they
+/// are carried through unchanged.
+inline constexpr int kOlderFormat106 = 106;
+inline constexpr int kOlderFormat114 = 114;
+inline constexpr int kOlderFormat120 = 120;  ///< 114 to 120 are one run
+inline constexpr int kOlderFormat156 = 156;
+constexpr bool IsOlderFormatColumn(int column)
+{
+    return column == kOlderFormat106 || (column >= kOlderFormat114 && column <= kOlderFormat120)
+        || column == kOlderFormat156;
+}
 
 inline constexpr int kSlotCount = 25;
 

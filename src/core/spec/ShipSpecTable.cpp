@@ -1,5 +1,7 @@
 #include "spec/ShipSpecTable.h"
 
+#include "spec/Columns.h"
+
 #include <algorithm>
 #include <bit>
 #include <array>
@@ -35,16 +37,21 @@ std::size_t CountLineFeeds(std::string_view text)
 
 bool IsColumnInVersion(int version, int column)
 {
-    if (column < 0 || column > 161)
+    if (column < 0 || column > col::kLastStored)
         return false;
-    switch (column) {
-    case 7:
-        return version >= 2;
-    case 161:
-        return version >= 3;
-    case 106: case 114: case 115: case 116: case 117: case 118: case 119: case 120: case 156:
+    if (col::IsOlderFormatColumn(column))
         return version <= 4;
-    case 3: case 107: case 122: case 124: case 126: case 128:
+    switch (column) {
+    case col::kYearLast:
+        return version >= 2;
+    case col::kBalance:
+        return version >= 3;
+    case col::kClassType:
+    case col::kDroneControl:
+    case col::FighterBayTypeColumn(1):
+    case col::FighterBayTypeColumn(2):
+    case col::FighterBayTypeColumn(3):
+    case col::FighterBayTypeColumn(4):
         return version == 5;
     default:
         return true;
@@ -61,7 +68,7 @@ struct StoredColumns {
     StoredColumns()
     {
         for (int version = 1; version <= 5; ++version) {
-            for (int column = 0; column <= 161; ++column) {
+            for (int column = 0; column <= col::kLastStored; ++column) {
                 if (IsColumnInVersion(version, column)) {
                     columns[version][count[version]++] = static_cast<short>(column);
                     separators[version][column / 64] |= std::uint64_t{1} << (column % 64);
@@ -474,7 +481,7 @@ int ShipSpecTable::FindRecord(std::string_view race, std::string_view className)
 {
     const int classColumn = ClassColumn();
     for (std::size_t i = 0; i < m_records.size(); ++i) {
-        if (m_records[i].Column(0) == race && m_records[i].Column(classColumn) == className)
+        if (m_records[i].Column(col::kRace) == race && m_records[i].Column(classColumn) == className)
             return static_cast<int>(i);
     }
     return -1;
@@ -487,9 +494,9 @@ int ShipSpecTable::AddShipRecord(std::string_view race, std::string_view classNa
     // The new row follows the first contiguous block of its race's rows; without such a
     // block (or when that block ends the table) it becomes the last row.
     const auto insertAt = InsertionPointForRace(m_records.begin(), m_records.end(), race,
-                                                [](const ShipRecord& row) { return row.Column(0); });
+                                                [](const ShipRecord& row) { return row.Column(col::kRace); });
     ShipRecord row;
-    row.SetColumn(0, race);
+    row.SetColumn(col::kRace, race);
     row.SetColumn(ClassColumn(), className);
     const auto index = insertAt - m_records.begin();
     m_records.insert(insertAt, std::move(row));

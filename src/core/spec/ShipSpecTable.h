@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "spec/Columns.h"
 #include "spec/ShipRecord.h"
 #include "util/Result.h"
 
@@ -18,7 +19,7 @@ class OutputBuffer;
 /// Format version of a fighter file; 1 to 5 are ship files.
 inline constexpr int kFighterVersion = 6;
 /// Columns a fighter row stores before its remainder: 0 to 36.
-inline constexpr int kFighterLastColumn = 36;
+inline constexpr int kFighterLastColumn = fcol::kComment;
 
 /// What a read of a spec text came to.
 enum class ParseOutcome {
@@ -85,9 +86,9 @@ public:
     int FindRecord(std::string_view race, std::string_view className) const;
 
     /// The class column: 1 in a fighter file, 2 in a ship file.
-    int ClassColumn() const { return IsFighterFile() ? 1 : 2; }
+    int ClassColumn() const { return IsFighterFile() ? fcol::kClass : col::kClass; }
     /// The full name column: 35 in a fighter file, 159 in a ship file.
-    int FullNameColumn() const { return IsFighterFile() ? 35 : 159; }
+    int FullNameColumn() const { return IsFighterFile() ? fcol::kFullName : col::kFullName; }
     bool IsFighterFile() const { return m_formatVersion == kFighterVersion; }
 
     int FormatVersion() const { return m_formatVersion; }

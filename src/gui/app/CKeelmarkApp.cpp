@@ -136,8 +136,10 @@ void CKeelmarkApp::OnFileOpen()
         OpenDocumentFile(path);
 }
 
-bool CKeelmarkApp::OpenDocumentFile(const QString& path)
+bool CKeelmarkApp::OpenDocumentFile(const QString& requested)
 {
+    // The caller's text may live in the recent-file list, which this open changes.
+    const QString path = requested;
     if (!PrepareForReplacingDocument())
         return false;
     QElapsedTimer timer;

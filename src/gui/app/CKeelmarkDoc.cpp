@@ -61,26 +61,29 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
         ReportFileError(path, QStringLiteral("open"), file.errorString());
         return false;
     }
+    // The whole file is read before the old contents go: a read that fails leaves the
+    // previous document as it was, never an empty table under the old title and path.
+    QByteArray bytes;
+    QString failure;
+    try {
+        bytes = file.readAll();
+        if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
+            failure = file.errorString().isEmpty() || file.error() == QFileDevice::NoError
+                ? QStringLiteral("The file could not be read whole.")
+                : file.errorString();
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("Not enough memory to read the file.");
+    }
+    if (!failure.isEmpty()) {
+        ReportFileError(path, QStringLiteral("read"), failure);
+        return false;
+    }
     DeleteContents();
     // An empty file is not read at all: the table keeps no record array and the view
     // is not told that a file was read.
-    if (file.size() != 0) {
+    if (!bytes.isEmpty()) {
         if (m_view)
             m_view->SetFileLoaded(true);
-        QByteArray bytes;
-        QString failure;
-        try {
-            bytes = file.readAll();
-            if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
-                failure = file.errorString();
-        } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("Not enough memory to read the file.");
-        }
-        if (!failure.isEmpty()) {
-            DeleteContents();
-            ReportFileError(path, QStringLiteral("read"), failure);
-            return false;
-        }
         const auto outcome =
             m_table.ParseSpecText(std::string_view(bytes.constData(), bytes.size()));
         if (outcome == ParseOutcome::OutOfMemory)

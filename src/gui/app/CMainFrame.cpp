@@ -215,9 +215,10 @@ void CMainFrame::CreateMenus()
         auto* action = AddCommand(kFileMruFirst + i, QStringLiteral("Recent File"),
                                   QStringLiteral("Open this file"));
         connect(action, &QAction::triggered, this, [this, i] {
+            // A copy: opening the file reorders the list the entry lives in.
             const QStringList& paths = m_app.RecentFiles().Paths();
             if (i < paths.size())
-                m_app.OpenDocumentFile(paths[i]);
+                m_app.OpenDocumentFile(QString(paths[i]));
         });
         m_recentActions[i] = action;
         file->addAction(action);

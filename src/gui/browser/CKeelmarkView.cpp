@@ -11,6 +11,7 @@
 #include "pages/KeelmarkGenPage.h"
 #include "pages/KeelmarkHeavyWeapon.h"
 #include "pages/KeelmarkSystems.h"
+#include "rules/ListExchange.h"
 #include "rules/PointValue.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
@@ -23,12 +24,15 @@
 #include "widgets/ToolTipGate.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 
 #include <algorithm>
 #include <filesystem>
@@ -78,7 +82,6 @@ constexpr int kRaceButtonPixels = 50;
 constexpr int kNeutralRace = 8;
 constexpr int kMonsterRace = 9;
 constexpr int kShipVersion = 5;
-constexpr int kClassTypeColumn = col::kClassType;
 
 /// Size of the ship pages in dialog units, and the height the tab strip adds.
 constexpr int kPageWidthUnits = 353;
@@ -100,6 +103,26 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry)
     auto* label = new QLabel(text, parent);
     label->setGeometry(geometry);
     return label;
+}
+
+/// A label that names `field`: its buddy for the keyboard and its accessible name for
+/// screen readers.
+QLabel* MakeFieldLabel(QWidget* parent, const QString& text, const QRect& geometry, QWidget* field)
+{
+    QLabel* label = MakeLabel(parent, text, geometry);
+    label->setBuddy(field);
+    field->setAccessibleName(text);
+    return label;
+}
+
+/// An editable drop-down of the form: what is typed stays as typed.
+QComboBox* MakeFormCombo(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    return box;
 }
 
 } // namespace
@@ -127,6 +150,16 @@ void CKeelmarkView::BuildForm()
                            static_cast<QWidget*>(m_fullNameEdit), static_cast<QWidget*>(m_classTypeBox),
                            static_cast<QWidget*>(m_classTypeBox->lineEdit())})
         field->installEventFilter(this);
+    // Race buttons and tabs take no focus, so a click on them would not end an edit of
+    // the race field or class box; they end it themselves.
+    for (CMyBitmapButton* button : m_raceButtons) {
+        if (button)
+            button->installEventFilter(this);
+    }
+    m_piratesButton->installEventFilter(this);
+    m_racesButton->installEventFilter(this);
+    m_shipSheet->tabBar()->installEventFilter(this);
+    m_fighterSheet->tabBar()->installEventFilter(this);
 }
 
 void CKeelmarkView::BuildRaceButtons()
@@ -141,6 +174,9 @@ void CKeelmarkView::BuildRaceButtons()
         button->setGeometry(QRect(units.Point(info.x, info.y),
                                   QSize(kRaceButtonPixels, kRaceButtonPixels)));
         button->setToolTip(QString::fromLatin1(info.toolTip));
+        // A button without a tool tip is named by its race.
+        button->setAccessibleName(*info.toolTip ? QString::fromLatin1(info.toolTip)
+                                                : ToQString(kRaceNames[info.race]));
         button->setFocusPolicy(Qt::NoFocus);
         const int race = info.race;
         connect(button, &QAbstractButton::clicked, this, [this, race] { SelectRace(race); });
@@ -165,32 +201,31 @@ void CKeelmarkView::BuildFields()
     const DialogUnits units = DialogUnits::ForDialogFont();
     constexpr int labelX = 7, labelWidth = 38, fieldX = 47, fieldWidth = 69, height = 12;
 
-    MakeLabel(this, QStringLiteral("Race"), units.Rect(labelX, 158, labelWidth, height));
     m_raceEdit = new QLineEdit(this);
     m_raceEdit->setGeometry(units.Rect(fieldX, 156, fieldWidth, height));
     SetControlId(m_raceEdit, kRaceField);
+    MakeFieldLabel(this, QStringLiteral("Race"), units.Rect(labelX, 158, labelWidth, height), m_raceEdit);
 
-    MakeLabel(this, QStringLiteral("Class"), units.Rect(labelX, 174, labelWidth, height));
-    m_classBox = new QComboBox(this);
-    m_classBox->setEditable(true);
-    m_classBox->setInsertPolicy(QComboBox::NoInsert);
+    m_classBox = MakeFormCombo(this);
     m_classBox->setGeometry(units.Rect(fieldX, 172, fieldWidth, height + 1));
     SetControlId(m_classBox, kClassBox);
     connect(m_classBox, &QComboBox::activated, this, [this] { OnClassSelectionChanged(); });
+    MakeFieldLabel(this, QStringLiteral("Class"), units.Rect(labelX, 174, labelWidth, height), m_classBox);
 
-    MakeLabel(this, QStringLiteral("Full Name"), units.Rect(labelX, 190, labelWidth, height));
     m_fullNameEdit = new QLineEdit(this);
     m_fullNameEdit->setGeometry(units.Rect(fieldX, 188, fieldWidth, height));
     SetControlId(m_fullNameEdit, kFullNameField);
+    MakeFieldLabel(this, QStringLiteral("Full Name"), units.Rect(labelX, 190, labelWidth, height),
+                   m_fullNameEdit);
 
-    m_classTypeLabel = MakeLabel(this, QStringLiteral("Class Type"),
-                                 units.Rect(labelX, 206, labelWidth, height));
-    SetControlId(m_classTypeLabel, kClassTypeLabel);
-    m_classTypeBox = new QComboBox(this);
-    m_classTypeBox->setEditable(true);
-    m_classTypeBox->setInsertPolicy(QComboBox::NoInsert);
+    m_classTypeBox = MakeFormCombo(this);
     m_classTypeBox->setGeometry(units.Rect(fieldX, 204, fieldWidth, height + 1));
     SetControlId(m_classTypeBox, kClassTypeBox);
+    connect(m_classTypeBox->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_classTypeTyped = text; });
+    m_classTypeLabel = MakeFieldLabel(this, QStringLiteral("Class Type"),
+                                      units.Rect(labelX, 206, labelWidth, height), m_classTypeBox);
+    SetControlId(m_classTypeLabel, kClassTypeLabel);
 }
 
 void CKeelmarkView::BuildShipButtons()
@@ -198,6 +233,7 @@ void CKeelmarkView::BuildShipButtons()
     const DialogUnits units = DialogUnits::ForDialogFont();
     m_changeButton = new QPushButton(QStringLiteral("Change"), this);
     m_changeButton->setCheckable(true);
+    m_changeButton->setAccessibleName(QStringLiteral("Change"));
     m_changeButton->setGeometry(units.Rect(7, 224, 52, 14));
     SetControlId(m_changeButton, kChangeButton);
 
@@ -213,6 +249,7 @@ void CKeelmarkView::BuildShipButtons()
     };
     for (const Plain& plain : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(plain.caption), this);
+        button->setAccessibleName(QString::fromLatin1(plain.caption));
         button->setGeometry(plain.rect);
         SetControlId(button, plain.id);
     }
@@ -224,6 +261,7 @@ void CKeelmarkView::BuildShipButtons()
     m_helpBox->setMargin(2);
     m_helpBox->setGeometry(units.Rect(7, 262, 109, 58));
     SetControlId(m_helpBox, kHelpBox);
+    m_helpBox->setAccessibleName(QStringLiteral("Help"));
 }
 
 void CKeelmarkView::BuildSheets()
@@ -242,6 +280,7 @@ void CKeelmarkView::BuildSheets()
                           units.Size(kPageWidthUnits, kPageHeightUnits + kTabStripUnits));
     m_shipSheet = new CPageSheet(*this, this);
     m_shipSheet->setObjectName(QStringLiteral("shipSheet"));
+    m_shipSheet->setAccessibleName(QStringLiteral("Ship pages"));
     m_genPage = new KeelmarkGenPage(*this);
     m_systemsPage = new KeelmarkSystems(*this);
     m_hullPage = new KeelmarkBombShut(*this);
@@ -254,6 +293,7 @@ void CKeelmarkView::BuildSheets()
 
     m_fighterSheet = new CPageSheet(*this, this);
     m_fighterSheet->setObjectName(QStringLiteral("fighterSheet"));
+    m_fighterSheet->setAccessibleName(QStringLiteral("Fighter pages"));
     m_fighterPage = new CFightDialog(*this);
     m_fighterCommentPage = new KeelmarkComments(*this);
     m_fighterSheet->AddPage(m_fighterPage);
@@ -264,6 +304,13 @@ void CKeelmarkView::BuildSheets()
 
 void CKeelmarkView::OnInitialUpdate()
 {
+    // A new or newly opened document starts from an empty form: nothing of the file shown
+    // before may be committed into it, and "Change" must not move its first ship.
+    m_changeButton->setChecked(false);
+    if (m_sheetsBuilt) {
+        ClearForm();
+        m_scratch = ShipRecord();
+    }
     UpdateData(false);
     OnUpdate();
     LoadFieldHelpTexts();
@@ -297,7 +344,12 @@ void CKeelmarkView::PrepareForFile()
             list->clear();
     }
     m_formatVersion = m_document.Table().FormatVersion();
-    if (m_formatVersion != kShipVersion && m_formatVersion != kFighterVersion) {
+    if (!IsEditableVersion()) {
+        // The form keeps nothing of the file shown before: a commit would write it into
+        // the rows of this one.
+        ClearForm();
+        ShowSheetsFor(true);
+        m_genPage->SetHintVisible(true);
         Prompts().inform(QStringLiteral("Invalid Spec File Version"));
         return;
     }
@@ -383,7 +435,11 @@ void CKeelmarkView::ShowFileKind(int version)
         Prompts().inform(QStringLiteral("Invalid spec file version"));
         return;
     }
-    const bool ships = version == kShipVersion;
+    ShowSheetsFor(version == kShipVersion);
+}
+
+void CKeelmarkView::ShowSheetsFor(bool ships)
+{
     m_shipSheet->setVisible(ships);
     m_fighterSheet->setVisible(!ships);
     m_classTypeBox->setVisible(ships);
@@ -408,44 +464,98 @@ void CKeelmarkView::SelectRace(int index)
     for (int race = 1; race < kRaceCount; ++race)
         m_raceButtons[race]->SetSelected(race == index);
     CommitCurrentShip();
+    // "Change" moves the ship the form shows now; with none shown there is nothing to move.
+    const int shown = ShownRecordIndex();
     m_race = ToQString(kRaceNames[index]);
     if (m_changeButton->isChecked()) {
-        ShipRecord* records = GetRecords();
-        if (m_currentRecord >= 0 && m_currentRecord < GetRecordCount())
-            m_document.SetColumnIfChanged(records[m_currentRecord], 0, ToSpecBytes(m_race));
-        m_lastClass[index] = m_class;
+        if (shown >= 0 && shown < GetRecordCount()) {
+            m_document.SetColumnIfChanged(GetRecords()[shown], col::kRace, ToSpecBytes(m_race));
+            m_lastClass[index] = m_class;
+        }
         m_changeButton->setChecked(false);
     }
     UpdateData(false);
     if (index == m_currentRace)
         return;
     m_currentRace = index;
+    ShowFieldHelp(ControlIdOf(m_raceButtons[index]));
     FillClassList();
+}
+
+void CKeelmarkView::SelectRaceByName()
+{
+    for (int race = 1; race < kRaceCount; ++race) {
+        if (m_race == ToQString(kRaceNames[race])) {
+            SelectRace(race);
+            return;
+        }
+    }
 }
 
 void CKeelmarkView::FillClassList()
 {
     UpdateData(true);
     if (!m_document.Table().HasRecords()) {
-        m_scratch.SetColumn(0, ToSpecBytes(m_race));
+        m_scratch.SetColumn(col::kRace, ToSpecBytes(m_race));
         return;
     }
     m_classBox->clear();
-    for (CShipPage* page : std::initializer_list<CShipPage*>{m_systemsPage, m_hullPage, m_commentPage,
-                                                             m_genPage, m_weaponsPage, m_fighterPage})
-        page->ClearFields();
+    ClearPages();
+    // The ship left behind is no longer shown: its full name and class type go too.
+    m_currentRecord = -1;
+    m_fullNameEdit->clear();
+    m_classTypeBox->setCurrentIndex(-1);
+    m_classTypeBox->setEditText(QString());
+    if (!IsEditableVersion()) {
+        UpdateData(true);
+        return;
+    }
     const std::string race = ToSpecBytes(m_race);
-    const int classColumn = m_document.Table().ClassColumn();
+    const int classColumn = ClassColumn();
     const ShipRecord* records = GetRecords();
     QStringList classes;
     for (int i = 0; i < GetRecordCount(); ++i) {
-        if (records[i].Column(0) == race)
+        if (records[i].Column(col::kRace) == race)
             classes.append(ToQString(records[i].Column(classColumn)));
     }
     FillSorted(m_classBox, classes);
-    const int last = m_classBox->findText(m_lastClass[m_currentRace], Qt::MatchFixedString);
-    m_classBox->setCurrentIndex(last >= 0 ? last : (m_classBox->count() > 0 ? 0 : -1));
+    SelectClassEntry(m_lastClass[m_currentRace]);
     LoadCurrentShip();
+}
+
+void CKeelmarkView::SelectClassEntry(const QString& text)
+{
+    int entry = m_classBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry < 0)
+        entry = m_classBox->findText(text, Qt::MatchFixedString);
+    if (entry < 0 && m_classBox->count() > 0)
+        entry = 0;
+    m_classBox->setCurrentIndex(entry);
+    m_classBox->setEditText(entry >= 0 ? m_classBox->itemText(entry) : QString());
+}
+
+void CKeelmarkView::ClearPages()
+{
+    for (CShipPage* page : std::initializer_list<CShipPage*>{m_systemsPage, m_hullPage, m_commentPage,
+                                                             m_genPage, m_weaponsPage, m_fighterPage,
+                                                             m_fighterCommentPage})
+        page->ClearFields();
+}
+
+void CKeelmarkView::ClearForm()
+{
+    m_race.clear();
+    m_class.clear();
+    m_fullName.clear();
+    m_classType.clear();
+    m_classTypeTyped = QString();
+    m_classBox->clear();
+    ClearPages();
+    m_currentRecord = -1;
+    m_currentRace = 0;
+    for (int race = 1; race < kRaceCount; ++race)
+        m_raceButtons[race]->SetSelected(false);
+    UpdateData(false);
 }
 
 void CKeelmarkView::OnClassSelectionChanged()
@@ -455,6 +565,103 @@ void CKeelmarkView::OnClassSelectionChanged()
     LoadCurrentShip();
     if (m_currentRace > 0)
         m_lastClass[m_currentRace] = m_class;
+}
+
+void CKeelmarkView::OnClassBoxLeft()
+{
+    const QString oldClass = m_class;
+    if (!m_sheetsBuilt)
+        return;
+    UpdateData(true);
+    if (!m_document.Table().HasRecords()) {
+        m_scratch.SetColumn(ClassColumn(), ToSpecBytes(m_class));
+        CommitCurrentShip();
+        m_classBox->clear();
+        m_classBox->addItem(m_class);
+        SelectClassEntry(m_class);
+        LoadCurrentShip();
+        return;
+    }
+    if (m_class.isEmpty()) {
+        // A class needs a name: the box shows the shown ship's name again.
+        m_class = oldClass;
+        UpdateData(false);
+        return;
+    }
+    if (m_class == oldClass || GetRecordCount() < 1 || !IsEditableVersion())
+        return;
+    const QString newClass = m_class;
+    // The pages hold edits of the ship under its old name: they go into its record first,
+    // so that the reload after the rename shows them again.
+    m_class = oldClass;
+    CommitCurrentShip();
+    m_class = newClass;
+    const int index = m_document.Table().FindRecord(ToSpecBytes(m_race), ToSpecBytes(oldClass));
+    if (index < 0)
+        return;
+    // A renamed class is an edit of the file like any other: losing it must be asked about.
+    m_document.SetColumnIfChanged(GetRecords()[index], ClassColumn(), ToSpecBytes(newClass));
+    if (m_currentRace > 0)
+        m_lastClass[m_currentRace] = newClass;
+    FillClassList();
+    SelectClassEntry(newClass);
+    LoadCurrentShip();
+}
+
+void CKeelmarkView::OnRaceFieldLeft()
+{
+    const QString oldRace = m_currentRace > 0 ? ToQString(kRaceNames[m_currentRace]) : QString();
+    if (!m_sheetsBuilt)
+        return;
+    UpdateData(true);
+    const QString newRace = m_race;
+    if (newRace.isEmpty()) {
+        // Starting over at the first race; the shown ship keeps what was typed into it.
+        m_race = oldRace;
+        CommitCurrentShip();
+        if (m_fileLoaded) {
+            PrepareForFile();
+        } else {
+            m_race = oldRace;
+            UpdateData(false);
+        }
+        return;
+    }
+    if (newRace == oldRace || oldRace.isEmpty() || GetRecordCount() < 1)
+        return;
+    // The ship is committed under its old race before it moves.
+    m_race = oldRace;
+    CommitCurrentShip();
+    m_race = newRace;
+    int index = 0;
+    if (m_document.Table().HasRecords()) {
+        // Only the shown ship moves: the row of the old race with the shown class, never a
+        // ship of another race that has the same class.
+        index = IsEditableVersion()
+            ? m_document.Table().FindRecord(ToSpecBytes(oldRace), ToSpecBytes(m_class))
+            : -1;
+    }
+    if (index < 0)
+        return;
+    m_document.SetColumnIfChanged(GetRecords()[index], col::kRace, ToSpecBytes(newRace));
+    if (const int race = RaceIndexOf(ToSpecBytes(newRace)); race > 0)
+        m_lastClass[race] = m_class;
+    SelectRaceByName();
+    SelectClassEntry(m_class);
+    LoadCurrentShip();
+}
+
+void CKeelmarkView::FinishFieldEdit()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || m_inFieldExit)
+        return;
+    m_inFieldExit = true;
+    if (focus == m_raceEdit)
+        OnRaceFieldLeft();
+    else if (focus == m_classBox || focus == m_classBox->lineEdit())
+        OnClassBoxLeft();
+    m_inFieldExit = false;
 }
 
 void CKeelmarkView::CommitCurrentShip()
@@ -479,7 +686,7 @@ void CKeelmarkView::CommitCurrentShip()
         page->CommitRecord(record);
     UpdateData(true);
     m_document.SetColumnIfChanged(record, col::kFullName, ToSpecBytes(m_fullName));
-    m_document.SetColumnIfChanged(record, kClassTypeColumn, ToSpecBytes(m_classType));
+    m_document.SetColumnIfChanged(record, col::kClassType, ToSpecBytes(m_classType));
 }
 
 std::array<CShipPage*, 5> CKeelmarkView::ShipPagesInCommitOrder() const
@@ -501,6 +708,7 @@ void CKeelmarkView::LoadCurrentShip()
     }
     const int index = FindShownShip();
     if (index < 0) {
+        m_currentRecord = -1;
         UpdateData(false);
         return;
     }
@@ -511,12 +719,17 @@ void CKeelmarkView::LoadCurrentShip()
         m_fighterCommentPage->LoadFighterComment(record);
     } else {
         m_fullName = ToQString(record.Column(col::kFullName));
-        m_classType = ToQString(record.Column(kClassTypeColumn));
+        m_classType = ToQString(record.Column(col::kClassType));
         for (CShipPage* page : ShipPagesInCommitOrder())
             page->LoadRecord(record);
     }
     m_currentRecord = index;
     UpdateData(false);
+}
+
+int CKeelmarkView::ShownRecordIndex() const
+{
+    return m_document.Table().HasRecords() ? m_currentRecord : 0;
 }
 
 ShipRecord* CKeelmarkView::GetRecords()
@@ -533,14 +746,28 @@ int CKeelmarkView::GetRecordCount() const
 
 int CKeelmarkView::FindShownShip()
 {
-    if (!m_document.Table().HasRecords())
+    const ShipSpecTable& table = m_document.Table();
+    if (!table.HasRecords())
         return 0;
-    return m_document.Table().FindRecord(ToSpecBytes(m_race), ToSpecBytes(m_class));
+    // The rows of a file the view refused are never shown, so never written either.
+    if (!IsEditableVersion())
+        return -1;
+    return table.FindRecord(ToSpecBytes(m_race), ToSpecBytes(m_class));
 }
 
 bool CKeelmarkView::IsFighterFile() const
 {
     return m_formatVersion == kFighterVersion;
+}
+
+bool CKeelmarkView::IsEditableVersion() const
+{
+    return m_formatVersion == kShipVersion || m_formatVersion == kFighterVersion;
+}
+
+int CKeelmarkView::ClassColumn() const
+{
+    return IsFighterFile() ? fcol::kClass : col::kClass;
 }
 
 void CKeelmarkView::UpdateData(bool save)
@@ -552,18 +779,24 @@ void CKeelmarkView::UpdateData(bool save)
         m_classType = m_classTypeBox->currentText();
         return;
     }
-    m_raceEdit->setText(m_race);
-    m_fullNameEdit->setText(m_fullName);
-    const int classEntry = m_classBox->findText(m_class, Qt::MatchFixedString);
-    if (classEntry >= 0)
+    if (m_raceEdit->text() != m_race)
+        m_raceEdit->setText(m_race);
+    if (m_fullNameEdit->text() != m_fullName)
+        m_fullNameEdit->setText(m_fullName);
+    // Two classes may differ only in letter case: the one spelled exactly wins.
+    int classEntry = m_classBox->findText(m_class, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (classEntry < 0)
+        classEntry = m_classBox->findText(m_class, Qt::MatchFixedString);
+    if (classEntry >= 0) {
         m_classBox->setCurrentIndex(classEntry);
-    else
+        m_classBox->setEditText(m_classBox->itemText(classEntry));
+    } else if (m_classBox->currentText() != m_class) {
         m_classBox->setEditText(m_class);
-    const int typeEntry =
-        m_classType.isEmpty() ? -1 : m_classTypeBox->findText(m_classType, Qt::MatchStartsWith);
-    m_classTypeBox->setCurrentIndex(typeEntry);
-    if (typeEntry < 0)
-        m_classTypeBox->setEditText(m_classType);
+    }
+    // A stored class type is shown as it stands; one the user typed completes to an entry.
+    const bool typed = !m_classTypeTyped.isNull() && m_classTypeTyped == m_classType;
+    ShowListValue(*m_classTypeBox, m_classType, typed);
+    m_classTypeTyped = QString();
 }
 
 void CKeelmarkView::LoadFieldHelpTexts()
@@ -589,9 +822,10 @@ void CKeelmarkView::RecalcPointValue()
     if (IsFighterFile())
         return;
     CommitCurrentShip();
-    if (m_currentRecord < 0 || m_currentRecord >= GetRecordCount())
+    const int shown = ShownRecordIndex();
+    if (shown < 0 || shown >= GetRecordCount())
         return;
-    ShipRecord& record = GetRecords()[m_currentRecord];
+    ShipRecord& record = GetRecords()[shown];
     // The point value is the program's own arithmetic, not an edit of the user's: it
     // does not mark the document modified.
     if (StorePointValue(record))
@@ -634,13 +868,35 @@ void CKeelmarkView::OnImportShip()
 
 bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
         QObject* control = watched;
         if (control == m_classBox->lineEdit())
             control = m_classBox;
         else if (control == m_classTypeBox->lineEdit())
             control = m_classTypeBox;
-        ShowFieldHelp(ControlIdOf(control));
+        if (control == m_raceEdit || control == m_classBox || control == m_fullNameEdit
+            || control == m_classTypeBox)
+            ShowFieldHelp(ControlIdOf(control));
+        break;
+    }
+    case QEvent::FocusOut: {
+        // Opening the class list is no end of the edit.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason || m_inFieldExit)
+            break;
+        m_inFieldExit = true;
+        if (watched == m_raceEdit)
+            OnRaceFieldLeft();
+        else if (watched == m_classBox || watched == m_classBox->lineEdit())
+            OnClassBoxLeft();
+        m_inFieldExit = false;
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        FinishFieldEdit();
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -78,8 +78,11 @@ public:
     void PrepareForFile();
     /// Shows the controls of a ship file (5) or a fighter file (6).
     void ShowFileKind(int version);
-    /// Shows race `index` (1..19): its button group, its name and its classes.
+    /// Shows race `index` (1..19): its button group, its name and its classes. With
+    /// "Change" pressed, the shown ship moves to that race first.
     void SelectRace(int index);
+    /// Clicks the button of the race named in the race field, when it names one.
+    void SelectRaceByName();
     /// Fills the class box with the classes of the race field and loads the selection.
     void FillClassList();
 
@@ -87,6 +90,10 @@ public:
     void CommitCurrentShip();
     /// Shows the record of the race and class fields in the form.
     void LoadCurrentShip();
+
+    /// The index of the shown ship's record (0 for the scratch record), -1 when the form
+    /// shows no ship.
+    int ShownRecordIndex() const;
 
     /// The table's records while it has a record array, otherwise the scratch record.
     ShipRecord* GetRecords();
@@ -134,6 +141,24 @@ private:
     std::array<CShipPage*, 5> ShipPagesInCommitOrder() const;
     void ShowRaceGroup(bool cartels);
     void OnClassSelectionChanged();
+    /// The class box lost the focus: renames the shown ship's class to the typed text.
+    void OnClassBoxLeft();
+    /// The race field lost the focus: moves the shown ship to the typed race.
+    void OnRaceFieldLeft();
+    /// Runs the focus-loss handling of the race field or class box when one of them has
+    /// the focus; a click on a control that takes no focus calls it first.
+    void FinishFieldEdit();
+    /// Empties the form: fields, class box and every page; no ship is shown.
+    void ClearForm();
+    void ClearPages();
+    /// Shows the sheet and the controls of a ship file (`ships`) or a fighter file.
+    void ShowSheetsFor(bool ships);
+    /// Selects the class box entry equal to `text` (exactly, else without regard to letter
+    /// case), else the first entry, and shows it in the edit part.
+    void SelectClassEntry(const QString& text);
+    /// Whether the view edits the table's version (5 or 6).
+    bool IsEditableVersion() const;
+    int ClassColumn() const;
 
     /// Reads the fields from the controls (`save`) or shows them in the controls.
     void UpdateData(bool save);
@@ -166,6 +191,9 @@ private:
     QString m_class;
     QString m_fullName;
     QString m_classType;
+    /// The class type the user last typed, until the field is shown again.
+    QString m_classTypeTyped;
+    bool m_inFieldExit = false;
     int m_currentRace = 0;
     std::array<QString, kRaceCount> m_lastClass;
     int m_formatVersion = 0;

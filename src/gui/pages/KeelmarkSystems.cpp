@@ -115,9 +115,18 @@ void KeelmarkSystems::BuildShields(QGridLayout& page)
                                  {"Shield 2 And 6", BindEdit(kShield2And6, col::kShield2And6, OnChange::Custom)},
                                  {"Shield 3 And 5", BindEdit(kShield3And5, col::kShield3And5, OnChange::Custom)},
                                  {"Shield 4", BindEdit(kShield4, col::kShield4, OnChange::Custom)},
-                                 {"Shield Total", BindStatic(kShieldTotal, col::kShieldTotal)},
+                                 {"Shield Total", ShieldTotalBox()},
                              }),
                    1, 2);
+}
+
+QLabel* KeelmarkSystems::ShieldTotalBox()
+{
+    QLabel* total = BindStatic(kShieldTotal, col::kShieldTotal);
+    // As tall as the shield fields above it, so its sunken frame reads as a field.
+    total->setMinimumHeight(QLineEdit().sizeHint().height());
+    total->setIndent(2);
+    return total;
 }
 
 QString KeelmarkSystems::ShieldTotal() const
@@ -133,6 +142,17 @@ void KeelmarkSystems::FieldChanged(int /*id*/)
     ReadFields();
     SetValue(kShieldTotal, ShieldTotal());
     Host().RecalcPointValue();
+}
+
+void KeelmarkSystems::LoadRecord(const ShipRecord& record)
+{
+    LoadColumns(record);
+    // The stored total is shown as it stands, except beside four empty shields: a commit
+    // leaves the column alone then, and the reload that follows must not bring back a
+    // total the emptied shields no longer give.
+    if (ShieldTotal().isEmpty())
+        SetValue(kShieldTotal, QString());
+    ShowFields();
 }
 
 void KeelmarkSystems::CommitRecord(ShipRecord& record)

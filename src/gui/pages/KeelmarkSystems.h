@@ -49,6 +49,7 @@ public:
 
     explicit KeelmarkSystems(PageHost& host, QWidget* parent = nullptr);
 
+    void LoadRecord(const ShipRecord& record) override;
     void CommitRecord(ShipRecord& record) override;
 
 protected:
@@ -61,6 +62,7 @@ private:
     void BuildDefensive(QGridLayout& page);
     void BuildSystems(QGridLayout& page);
     void BuildShields(QGridLayout& page);
+    QLabel* ShieldTotalBox();
     /// The shield total of the shield fields as they are now; empty when all are empty.
     QString ShieldTotal() const;
 };

@@ -1,0 +1,641 @@
+// The ship browser through its real widgets: race buttons and class list, commits and
+// loads at the moments the user expects, class renames and race moves, "Change", what
+// opening, creating and failing to open a file leave on the form, and looking at ships
+// without ever changing the file.
+
+#include "BrowserDriver.h"
+
+#include "app/CKeelmarkApp.h"
+#include "app/CMainFrame.h"
+#include "app/RecentFileList.h"
+#include "pages/CPageSheet.h"
+#include "pages/KeelmarkSystems.h"
+#include "spec/Columns.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+
+using namespace keelmark;
+using namespace keelmark::gui;
+using namespace keelmark::gui::test;
+using Kind = ScriptedPromptService::Kind;
+
+namespace {
+
+QString Shield1Text(const EditorHarness& editor)
+{
+    return findControl<QLineEdit>(editor.View().SystemsPage(), KeelmarkSystems::kShield1)->text();
+}
+
+/// The form shows no ship: empty fields, an empty class box and empty pages.
+void VerifyEmptyForm(const EditorHarness& editor)
+{
+    QCOMPARE(ClassBox(editor)->count(), 0);
+    QCOMPARE(ClassBox(editor)->currentText(), QString());
+    QCOMPARE(RaceField(editor)->text(), QString());
+    QCOMPARE(FullNameField(editor)->text(), QString());
+    QCOMPARE(ClassTypeBox(editor)->currentText(), QString());
+    QCOMPARE(Shield1Text(editor), QString());
+}
+
+} // namespace
+
+class BrowserTest : public QObject {
+    Q_OBJECT
+private slots:
+    void raceButtonsFillTheClassList();
+    void anotherClassCommitsTheShipBeingLeft();
+    void walkingEveryShipChangesNothing();
+    void classTypesAreShownAsStoredAndTypedOnesComplete();
+    void classesDifferingInCaseStayApart();
+    void changeMovesTheShownShip();
+    void changeWithNoShipShownMovesNothing();
+    void openAndNewReleaseChange();
+    void renameKeepsEditsAndMarksTheDocument();
+    void emptiedClassBoxPutsTheOldNameBack();
+    void raceFieldMovesOnlyTheShownShip();
+    void raceFieldOutsideTheRaceTable();
+    void scratchRecordWhileNoFileIsOpen();
+    void newClearsTheForm();
+    void refusedFilesLeaveTheFormEmptyAndUnlinked_data();
+    void refusedFilesLeaveTheFormEmptyAndUnlinked();
+    void failedReadKeepsThePreviousDocument();
+    void recentFileOpensTheFileItNames();
+    void fighterFileShowsTheFighterSheet();
+    void everyFormControlHasAnAccessibleName();
+    void fieldHelpFollowsTheFocus();
+    void formFitsTheFixedFrame();
+};
+
+void BrowserTest::raceButtonsFillTheClassList()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    QCOMPARE(RaceField(editor)->text(), QStringLiteral("Federation"));
+    QCOMPARE(ClassBox(editor)->count(), 12);
+
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(RaceField(editor)->text(), QStringLiteral("Klingon"));
+    QCOMPARE(ClassBox(editor)->count(), 11);
+    // Sorted without regard to letter case.
+    QStringList shown;
+    for (int i = 0; i < ClassBox(editor)->count(); ++i)
+        shown << ClassBox(editor)->itemText(i);
+    QStringList sorted = shown;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(shown, sorted);
+
+    // The race already shown redisplays its fields but keeps the list and its selection.
+    ChooseClass(editor, QStringLiteral("K-D6"));
+    FullNameField(editor)->setText(QStringLiteral("Renamed Mauler"));
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D6"));
+    QCOMPARE(Column(editor, "Klingon", "K-D6", col::kFullName), std::string("Renamed Mauler"));
+
+    // Each race remembers the class last shown.
+    ClickRace(editor, kFederationButton);
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D6"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("Renamed Mauler"));
+}
+
+void BrowserTest::anotherClassCommitsTheShipBeingLeft()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    editor.Type(KeelmarkSystems::kSecurity, QStringLiteral("9"));
+    FullNameField(editor)->setText(QStringLiteral("Edited D7"));
+
+    ChooseClass(editor, QStringLiteral("K-F5"));
+    QCOMPARE(Column(editor, "Klingon", "K-D7", col::kSecurity), std::string("9"));
+    QCOMPARE(Column(editor, "Klingon", "K-D7", col::kFullName), std::string("Edited D7"));
+    QVERIFY(Column(editor, "Klingon", "K-F5", col::kFullName) != "Edited D7");
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Frigate"));
+    QVERIFY(editor.Document().IsModified());
+}
+
+void BrowserTest::walkingEveryShipChangesNothing()
+{
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"));
+    const QByteArray before = FileBytes(path);
+    QVERIFY(editor.Start({path}));
+    QSignalSpy modified(&editor.Document(), &CKeelmarkDoc::ModifiedChanged);
+    CPageSheet* sheet = editor.View().ShipSheet();
+
+    int shipsShown = 0;
+    auto walkRace = [&](int buttonId) {
+        ClickRace(editor, buttonId);
+        for (int i = 0; i < ClassBox(editor)->count(); ++i) {
+            ChooseClassEntry(editor, i);
+            sheet->setCurrentIndex((sheet->currentIndex() + 1) % sheet->count());
+            ++shipsShown;
+        }
+    };
+    for (int id : {1031, 1033, 1035, 1039, 1041, 1043, 1045, 1049, 1047, 1055, 1051})
+        walkRace(id);
+    ClickRace(editor, kPiratesButton);
+    for (int id : {1527, 1528, 1529, 1530, 1532, 1531, 1534, 1533})
+        walkRace(id);
+    QCOMPARE(shipsShown, 100);
+
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(modified.count(), 0);
+    QVERIFY(!editor.Document().IsModified());
+    QCOMPARE(FileBytes(path), before);
+}
+
+void BrowserTest::classTypesAreShownAsStoredAndTypedOnesComplete()
+{
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"),
+                                    {{"K-D7\tBattlecruiser\t", "K-D7\tbattlecruiser\t"}});
+    const QByteArray before = FileBytes(path);
+    QVERIFY(editor.Start({path}));
+
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    QCOMPARE(ClassTypeBox(editor)->currentText(), QStringLiteral("battlecruiser"));
+    ChooseClass(editor, QStringLiteral("K-F5"));
+    editor.Trigger(CMainFrame::kFileSave);
+    QVERIFY(!editor.Document().IsModified());
+    QCOMPARE(FileBytes(path), before);
+
+    // What the user types completes to the first entry that begins with it.
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    editor.Type(CKeelmarkView::kClassTypeBox, QStringLiteral("dread"));
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(ClassTypeBox(editor)->currentText(), QStringLiteral("Dreadnought"));
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(ReadTable(path).Records()[static_cast<std::size_t>(
+                 ReadTable(path).FindRecord("Klingon", "K-D7"))].Column(col::kClassType),
+             std::string_view("Dreadnought"));
+}
+
+void BrowserTest::classesDifferingInCaseStayApart()
+{
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"),
+                                    {{"\tK-D7C\t", "\tk-d7\t"}});
+    const QByteArray before = FileBytes(path);
+    QVERIFY(editor.Start({path}));
+    ClickRace(editor, kKlingonButton);
+
+    ChooseClass(editor, QStringLiteral("k-d7"));
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("k-d7"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D7C Command Cruiser"));
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D7"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D7 Battlecruiser"));
+
+    // The race's remembered class comes back with its own fields.
+    ChooseClass(editor, QStringLiteral("k-d7"));
+    ClickRace(editor, kFederationButton);
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("k-d7"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D7C Command Cruiser"));
+
+    editor.Trigger(CMainFrame::kFileSave);
+    QVERIFY(!editor.Document().IsModified());
+    QCOMPARE(FileBytes(path), before);
+}
+
+void BrowserTest::changeMovesTheShownShip()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D6"));
+    editor.Type(KeelmarkSystems::kSecurity, QStringLiteral("7"));
+
+    QTest::mouseClick(ChangeButton(editor), Qt::LeftButton);
+    QVERIFY(ChangeButton(editor)->isChecked());
+    ClickRace(editor, kRomulanButton);
+
+    QVERIFY(!ChangeButton(editor)->isChecked());
+    QCOMPARE(editor.View().CurrentRaceIndex(), 3);
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D6"));
+    QCOMPARE(Column(editor, "Romulan", "K-D6", col::kSecurity), std::string("7"));
+    QCOMPARE(Column(editor, "Klingon", "K-D6", col::kRace), std::string("<no ship>"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D6 Heavy Cruiser"));
+    QVERIFY(editor.Document().IsModified());
+}
+
+void BrowserTest::changeWithNoShipShownMovesNothing()
+{
+    // Wylde Fire has no ships in this file.
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"),
+                                    {{"OrionWyldeFire\t", "OrionWyldeFirE\t"},
+                                     {"OrionWyldeFire\t", "OrionWyldeFirE\t"}});
+    QVERIFY(editor.Start({path}));
+    ClickRace(editor, kPiratesButton);
+    const QString cartelShip = ClassBox(editor)->currentText();
+    QVERIFY(!cartelShip.isEmpty());
+    ClickRace(editor, kWyldeFireButton);
+    QCOMPARE(ClassBox(editor)->count(), 0);
+    QCOMPARE(FullNameField(editor)->text(), QString());
+
+    QTest::mouseClick(ChangeButton(editor), Qt::LeftButton);
+    ClickRace(editor, kRacesButton);
+    QVERIFY(!ChangeButton(editor)->isChecked());
+    QVERIFY(!editor.Document().IsModified());
+    QVERIFY(Column(editor, "OrionOrion", cartelShip.toStdString(), col::kRace) == "OrionOrion");
+}
+
+void BrowserTest::openAndNewReleaseChange()
+{
+    EditorHarness editor;
+    const QString first = SampleWith(editor, QStringLiteral("first.txt"));
+    const QString second = SampleWith(editor, QStringLiteral("second.txt"));
+    const QByteArray secondBytes = FileBytes(second);
+    QVERIFY(editor.Start({first}));
+    ClickRace(editor, kKlingonButton);
+
+    QTest::mouseClick(ChangeButton(editor), Qt::LeftButton);
+    editor.OpenFile(second);
+    QVERIFY(!ChangeButton(editor)->isChecked());
+    QVERIFY(!editor.Document().IsModified());
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(FileBytes(second), secondBytes);
+
+    QTest::mouseClick(ChangeButton(editor), Qt::LeftButton);
+    editor.Trigger(CMainFrame::kFileNew);
+    QVERIFY(!ChangeButton(editor)->isChecked());
+}
+
+void BrowserTest::renameKeepsEditsAndMarksTheDocument()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D6"));
+    editor.Type(KeelmarkSystems::kSecurity, QStringLiteral("8"));
+
+    RenameClass(editor, QStringLiteral("K-D6X"));
+    QCOMPARE(Column(editor, "Klingon", "K-D6", col::kRace), std::string("<no ship>"));
+    QCOMPARE(Column(editor, "Klingon", "K-D6X", col::kSecurity), std::string("8"));
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D6X"));
+    QCOMPARE(ClassBox(editor)->count(), 11);
+    QCOMPARE(findControl<QLineEdit>(editor.View().SystemsPage(), KeelmarkSystems::kSecurity)->text(),
+             QStringLiteral("8"));
+    // A rename is an edit the user must not lose without being asked.
+    QVERIFY(editor.Document().IsModified());
+
+    // A name another ship of the race has gives two equal entries; the first row in the
+    // file, here the renamed one, is the one shown.
+    RenameClass(editor, QStringLiteral("K-F5"));
+    int equal = 0;
+    for (int i = 0; i < ClassBox(editor)->count(); ++i)
+        equal += ClassBox(editor)->itemText(i) == QStringLiteral("K-F5");
+    QCOMPARE(equal, 2);
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D6 Heavy Cruiser"));
+}
+
+void BrowserTest::emptiedClassBoxPutsTheOldNameBack()
+{
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-F5"));
+
+    RenameClass(editor, QString());
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-F5"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Frigate"));
+    QVERIFY(!editor.Document().IsModified());
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(ReadTable(path).FindRecord("Klingon", "K-F5") >= 0, true);
+}
+
+void BrowserTest::raceFieldMovesOnlyTheShownShip()
+{
+    // A Federation ship and a Klingon ship share a class; moving the Klingon one must leave
+    // the Federation ship, which comes first in the file, where it is.
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"), {{"\tK-D6\t", "\tF-CA\t"}})}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("F-CA"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D6 Heavy Cruiser"));
+    editor.Type(KeelmarkSystems::kSecurity, QStringLiteral("6"));
+
+    TypeRace(editor, QStringLiteral("Orion"));
+    QCOMPARE(editor.View().CurrentRaceIndex(), 7);
+    QVERIFY(findControl<CMyBitmapButton>(&editor.View(), kOrionButton)->IsSelected());
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-CA"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D6 Heavy Cruiser"));
+    QCOMPARE(Column(editor, "Orion", "F-CA", col::kSecurity), std::string("6"));
+    QCOMPARE(Column(editor, "Federation", "F-CA", col::kRace), std::string("Federation"));
+    QVERIFY(Column(editor, "Federation", "F-CA", col::kFullName) != "D6 Heavy Cruiser");
+    QVERIFY(editor.Document().IsModified());
+
+    // The race already shown changes nothing.
+    editor.Document().SetModifiedFlag(false);
+    TypeRace(editor, QStringLiteral("Orion"));
+    QVERIFY(!editor.Document().IsModified());
+}
+
+void BrowserTest::raceFieldOutsideTheRaceTable()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-E4"));
+    TypeRace(editor, QStringLiteral("Tholian"));
+
+    QCOMPARE(Column(editor, "Tholian", "K-E4", col::kRace), std::string("Tholian"));
+    QCOMPARE(editor.View().CurrentRaceIndex(), 2);
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("E4 Escort"));
+    QCOMPARE(RaceField(editor)->text(), QStringLiteral("Tholian"));
+
+    // Emptying the race field starts over at the first race.
+    TypeRace(editor, QString());
+    QCOMPARE(editor.View().CurrentRaceIndex(), 1);
+    QCOMPARE(RaceField(editor)->text(), QStringLiteral("Federation"));
+}
+
+void BrowserTest::scratchRecordWhileNoFileIsOpen()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    ClickRace(editor, kKlingonButton);
+    RenameClass(editor, QStringLiteral("Q-Ship"));
+    QCOMPARE(ClassBox(editor)->count(), 1);
+    QCOMPARE(ClassBox(editor)->itemText(0), QStringLiteral("Q-Ship"));
+    editor.Type(KeelmarkSystems::kShield1, QStringLiteral("12"));
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(Shield1Text(editor), QStringLiteral("12"));
+    QVERIFY(!editor.Action(CMainFrame::kFileSave)->isEnabled());
+}
+
+void BrowserTest::newClearsTheForm()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    ClickRace(editor, kKlingonButton);
+    editor.Trigger(CMainFrame::kFileNew);
+    QCOMPARE(ClassBox(editor)->count(), 0);
+    QCOMPARE(FullNameField(editor)->text(), QString());
+    QCOMPARE(Shield1Text(editor), QString());
+    QCOMPARE(RaceField(editor)->text(), QStringLiteral("Federation"));
+
+    // What is typed now belongs to the scratch record alone.
+    RenameClass(editor, QStringLiteral("Q-Ship"));
+    QCOMPARE(ClassBox(editor)->count(), 1);
+}
+
+void BrowserTest::refusedFilesLeaveTheFormEmptyAndUnlinked_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("refused");  // "Invalid Spec File Version" is shown
+    QTest::newRow("version 4") << QByteArray("version 4") << true;
+    QTest::newRow("no spec table") << QByteArray("Just some notes.\r\n") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void BrowserTest::refusedFilesLeaveTheFormEmptyAndUnlinked()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, refused);
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    ClickRace(editor, kKlingonButton);
+    QVERIFY(ClassBox(editor)->count() > 0);
+
+    QString path;
+    if (content == "version 4")
+        path = SampleWith(editor, QStringLiteral("old.txt"), {{"Class Type", "Class Kind"}});
+    else {
+        path = QString::fromStdString((editor.Files() / "other.txt").string());
+        WriteFile(path, content);
+    }
+    const QByteArray before = FileBytes(path);
+    editor.Prompts().ClearHistory();
+    editor.OpenFile(path);
+    QCOMPARE(editor.Prompts().Texts(Kind::Inform).contains(QStringLiteral("Invalid Spec File Version")), refused);
+    if (refused)
+        VerifyEmptyForm(editor);
+    else {
+        QCOMPARE(ClassBox(editor)->count(), 0);
+        QCOMPARE(FullNameField(editor)->text(), QString());
+        QCOMPARE(Shield1Text(editor), QString());
+    }
+
+    // Nothing typed now reaches the table, and a race button lists nothing of it.
+    FullNameField(editor)->setText(QStringLiteral("Leaked Name"));
+    editor.Type(KeelmarkSystems::kShield1, QStringLiteral("33"));
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(editor.Action(CMainFrame::kFileSave)->isEnabled(), refused);
+    if (refused) {
+        QCOMPARE(ClassBox(editor)->count(), 0);
+        QVERIFY(!editor.Document().IsModified());
+        const ShipSpecTable read = ReadTable(path);
+        QCOMPARE(editor.Document().Table().RecordCount(), read.RecordCount());
+        for (int i = 0; i < read.RecordCount(); ++i)
+            QVERIFY(editor.Document().Table().Records()[static_cast<std::size_t>(i)]
+                    == read.Records()[static_cast<std::size_t>(i)]);
+    }
+    QCOMPARE(FileBytes(path), before);
+}
+
+void BrowserTest::failedReadKeepsThePreviousDocument()
+{
+    // A file of the system folder that claims 4096 bytes but reads fewer: the read fails
+    // after the file was opened.
+    const QString shortRead = QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled");
+    if (!QFileInfo(shortRead).isReadable() || QFileInfo(shortRead).size() == 0)
+        QSKIP("no file here that reads shorter than its size");
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-F5"));
+
+    editor.OpenFile(shortRead);
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
+    QCOMPARE(editor.Document().PathName(), QFileInfo(path).absoluteFilePath());
+    QCOMPARE(editor.Document().Table().RecordCount(), 102);
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Frigate"));
+
+    FullNameField(editor)->setText(QStringLiteral("Still Linked"));
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(ReadTable(path).Records()[static_cast<std::size_t>(ReadTable(path).FindRecord("Klingon", "K-F5"))]
+                 .Column(col::kFullName),
+             std::string_view("Still Linked"));
+}
+
+void BrowserTest::recentFileOpensTheFileItNames()
+{
+    EditorHarness editor;
+    const QString first = SampleWith(editor, QStringLiteral("first.txt"));
+    const QString second = SampleWith(editor, QStringLiteral("second.txt"));
+    const QString third = SampleWith(editor, QStringLiteral("third.txt"));
+    QVERIFY(editor.Start({first}));
+    editor.OpenFile(second);
+    editor.OpenFile(third);
+
+    editor.Trigger(CMainFrame::kFileMruFirst + 2);
+    QCOMPARE(editor.Document().PathName(), QFileInfo(first).absoluteFilePath());
+    const QStringList expected{QFileInfo(first).absoluteFilePath(), QFileInfo(third).absoluteFilePath(),
+                               QFileInfo(second).absoluteFilePath()};
+    QCOMPARE(editor.App().RecentFiles().Paths(), expected);
+
+    // A listed file that is gone is reported and leaves the list.
+    QFile::remove(third);
+    editor.Trigger(CMainFrame::kFileMruFirst + 1);
+    QCOMPARE(editor.Document().PathName(), QFileInfo(first).absoluteFilePath());
+    QCOMPARE(editor.App().RecentFiles().Paths(),
+             (QStringList{QFileInfo(first).absoluteFilePath(), QFileInfo(second).absoluteFilePath()}));
+}
+
+void BrowserTest::fighterFileShowsTheFighterSheet()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("fighters.txt"))}));
+    CKeelmarkView& view = editor.View();
+    QVERIFY(view.FighterSheet()->isVisible());
+    QVERIFY(!view.ShipSheet()->isVisible());
+    QVERIFY(!ClassTypeBox(editor)->isVisible());
+    QVERIFY(!findControl<QWidget>(&view, CKeelmarkView::kClassTypeLabel)->isVisible());
+    QCOMPARE(view.FighterSheet()->count(), 2);
+    QCOMPARE(view.FighterSheet()->tabText(0), QStringLiteral("General"));
+    QCOMPARE(view.FighterSheet()->tabText(1), QStringLiteral("Comment"));
+    QVERIFY(ClassBox(editor)->count() > 0);
+    QVERIFY(!FullNameField(editor)->text().isEmpty());
+
+    // The full name of a fighter lives in its own column; the point value is left alone.
+    const std::string race = RaceField(editor)->text().toStdString();
+    const std::string fighter = ClassBox(editor)->currentText().toStdString();
+    FullNameField(editor)->setText(QStringLiteral("Renamed Fighter"));
+    view.RecalcPointValue();
+    QVERIFY(!editor.Document().IsModified());
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(Column(editor, race, fighter, fcol::kFullName), std::string("Renamed Fighter"));
+
+    editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Discard);
+    editor.OpenFile(SampleWith(editor, QStringLiteral("ships.txt")));
+    QVERIFY(view.ShipSheet()->isVisible());
+    QVERIFY(!view.FighterSheet()->isVisible());
+    QVERIFY(ClassTypeBox(editor)->isVisible());
+    QStringList tabs;
+    for (int i = 0; i < view.ShipSheet()->count(); ++i)
+        tabs << view.ShipSheet()->tabText(i);
+    QCOMPARE(tabs, (QStringList{"General", "Power / Systems", "Hull/Shuttle/Crew", "Weapons", "Comment"}));
+}
+
+void BrowserTest::everyFormControlHasAnAccessibleName()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    CKeelmarkView& view = editor.View();
+    const struct {
+        int id;
+        const char* name;
+    } named[] = {
+        {CKeelmarkView::kRaceField, "Race"},           {CKeelmarkView::kClassBox, "Class"},
+        {CKeelmarkView::kFullNameField, "Full Name"},  {CKeelmarkView::kClassTypeBox, "Class Type"},
+        {CKeelmarkView::kChangeButton, "Change"},      {CKeelmarkView::kAddShipButton, "Add Ship"},
+        {CKeelmarkView::kCopyShipButton, "Copy Ship"}, {CKeelmarkView::kDeleteButton, "Delete"},
+        {CKeelmarkView::kHelpBox, "Help"},             {kFederationButton, "Federation"},
+        {kMirakButton, "Mirak"},                       {1047, "Monsters"},
+        {kPiratesButton, "Pirates"},                   {kRacesButton, "Races"},
+        {1528, "Beast Raiders"},
+    };
+    for (const auto& [id, name] : named) {
+        QWidget* control = findControl(&view, id);
+        QVERIFY2(control, qPrintable(QString::number(id)));
+        QCOMPARE(control->accessibleName(), QString::fromLatin1(name));
+    }
+    // The labels name their fields for screen readers too.
+    for (int id : {CKeelmarkView::kRaceField, CKeelmarkView::kClassBox, CKeelmarkView::kFullNameField,
+                   CKeelmarkView::kClassTypeBox}) {
+        bool hasBuddy = false;
+        for (QLabel* label : view.findChildren<QLabel*>())
+            hasBuddy = hasBuddy || label->buddy() == findControl(&view, id);
+        QVERIFY2(hasBuddy, qPrintable(QString::number(id)));
+    }
+    // No control the user can reach is nameless.
+    const QList<QWidget*> all = view.findChildren<QWidget*>();
+    for (QWidget* widget : all) {
+        const bool reachable = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
+            || qobject_cast<QAbstractButton*>(widget);
+        if (!reachable || qobject_cast<QComboBox*>(widget->parentWidget()))
+            continue;
+        if (widget->inherits("QTabBar") || widget->parentWidget()->inherits("QTabBar"))
+            continue;
+        QVERIFY2(!widget->accessibleName().isEmpty() || !widget->property("text").toString().isEmpty(),
+                 qPrintable(QStringLiteral("%1 %2").arg(widget->metaObject()->className()).arg(ControlIdOf(widget))));
+    }
+}
+
+void BrowserTest::fieldHelpFollowsTheFocus()
+{
+    EditorHarness editor;
+    const QString dataFolder = QString::fromStdString(editor.Files().Path().string()) + QStringLiteral("/dat/");
+    QDir().mkpath(dataFolder);
+    QByteArray info("Help texts\r\n**}}\r\nRace help\r\n");
+    for (int n = 1; n < 216; ++n)
+        info += "Help " + QByteArray::number(n) + "\r\n";
+    WriteFile(dataFolder + QStringLiteral("Info.txt"), info);
+    EditorHarness::SetSetting(QStringLiteral("Img/Path"), dataFolder);
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    auto* help = findControl<QLabel>(&editor.View(), CKeelmarkView::kHelpBox);
+
+    RaceField(editor)->setFocus();
+    QCOMPARE(help->text(), QStringLiteral("Race help"));
+    ClassBox(editor)->setFocus();
+    QCOMPARE(help->text(), QStringLiteral("Help 20"));  // 1002 is the 21st id
+    editor.View().ShipSheet()->setCurrentWidget(editor.View().SystemsPage());
+    findControl<QLineEdit>(editor.View().SystemsPage(), KeelmarkSystems::kShield1)->setFocus();
+    QCOMPARE(help->text(), QStringLiteral("Help 73"));  // 1192 is the 74th id
+    // A race button shows its race's help when it is clicked.
+    ClickRace(editor, kKlingonButton);
+    QCOMPARE(help->text(), QStringLiteral("Help 5"));  // 1033 is the 6th id
+    // A control that is not in the help-id table empties the box.
+    editor.View().ShowFieldHelp(1422);
+    QCOMPARE(help->text(), QString());
+}
+
+void BrowserTest::formFitsTheFixedFrame()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    CKeelmarkView& view = editor.View();
+    auto verifyInside = [&] {
+        QWidget* client = editor.Frame().centralWidget();
+        QVERIFY(client->rect().contains(QRect(view.mapTo(client, QPoint(0, 0)), view.size())));
+        for (QWidget* child : view.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible())
+                continue;
+            QVERIFY2(view.rect().contains(child->geometry()),
+                     qPrintable(QStringLiteral("%1 %2").arg(child->metaObject()->className()).arg(ControlIdOf(child))));
+        }
+    };
+    ClickRace(editor, kKlingonButton);
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("browser-races"));
+    ClickRace(editor, kPiratesButton);
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("browser-cartels"));
+    ClickRace(editor, kRacesButton);
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    view.ShipSheet()->setCurrentWidget(view.SystemsPage());
+    editor.Type(KeelmarkSystems::kShield1, QStringLiteral("30"));
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("power-systems"));
+
+    editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Discard);
+    editor.OpenFile(editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("fighters.txt")));
+    QVERIFY(view.FighterSheet()->isVisible());
+    verifyInside();
+    editor.SaveScreenshot(QStringLiteral("browser-fighters"));
+}
+
+QTEST_MAIN(BrowserTest)
+#include "BrowserTest.moc"
