@@ -57,7 +57,7 @@ std::string OccurrencePrefix(int occurrence)
 std::string ShipName(const ShipSpecTable& table, int row, int occurrence)
 {
     const ShipRecord& record = table.Records()[row];
-    std::string name = EscapeText(record.Column(0)) + ' ' + EscapeText(record.Column(table.ClassColumn()));
+    std::string name = EscapeText(record.Column(col::kRace)) + ' ' + EscapeText(record.Column(table.ClassColumn()));
     if (occurrence > 1)
         name += " [" + std::to_string(occurrence) + "]";
     return name;
@@ -177,7 +177,7 @@ std::string FormatDiffTsv(const TableDiff& diff, const ShipSpecTable& a, const S
         AppendTsv(out, "", "", "(ship order)", "", "");
     const auto key = [](const ShipSpecTable& table, int row) {
         const ShipRecord& record = table.Records()[row];
-        return std::pair(record.Column(0), record.Column(table.ClassColumn()));
+        return std::pair(record.Column(col::kRace), record.Column(table.ClassColumn()));
     };
     for (const ChangedShip& ship : diff.changed) {
         const auto [race, className] = key(a, ship.rowA);

@@ -1,3 +1,4 @@
+#include "spec/Columns.h"
 #include "compare/RowMatcher.h"
 
 #include <functional>
@@ -73,7 +74,7 @@ RowMatcher::RowMatcher(const ShipSpecTable& table, std::span<const int> columns)
     m_nextSame.assign(count, -1);
     m_firstShip.reserve(count);
     for (std::size_t row = 0; row < count; ++row) {
-        if (!records[row].Column(0).empty())
+        if (!records[row].Column(col::kRace).empty())
             continue;
         std::string& text = m_commentText[row];
         for (const int column : columns) {

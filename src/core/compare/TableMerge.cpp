@@ -1,3 +1,4 @@
+#include "spec/Columns.h"
 #include "compare/TableMerge.h"
 
 #include <list>
@@ -261,7 +262,7 @@ private:
         ++m_outcome.addedShips;
         const auto at = InsertionPointForRace(
             m_rows.begin(), m_rows.end(), m_theirsRows.Race(row),
-            [](const MergedRow& merged) { return merged.source->table.Records()[merged.row].Column(0); });
+            [](const MergedRow& merged) { return merged.source->table.Records()[merged.row].Column(col::kRace); });
         Place(row, m_rows.insert(at, {&m_theirs, row, TheirsBytes(row, m_crLf)}));
     }
 
