@@ -9,6 +9,7 @@ namespace keelmark::gui {
 CKeelmarkPropSheet::CKeelmarkPropSheet(QWidget* parent)
     : QTabWidget(parent)
 {
+    setFocusPolicy(Qt::NoFocus);
     tabBar()->setFocusPolicy(Qt::NoFocus);
     tabBar()->setExpanding(false);
     setUsesScrollButtons(false);

@@ -106,7 +106,7 @@ void CWeaponEditDialog::PlaceControls()
     m_hideSwitch->move(units.Point(kRightWidth - 13 - 33, 134));
     m_done->setGeometry(units.Rect(kRightColumn, kHeightUnits - kMargin - 16, kRightWidth, 16));
 
-    // Tab walks the sheet's page first, then the dialog's buttons in reading order.
+    // After the shown page, Tab walks the dialog's buttons in reading order.
     setTabOrder(m_previous, m_next);
     setTabOrder(m_next, m_clear);
     setTabOrder(m_clear, m_clearConfirm);

@@ -37,6 +37,17 @@ const DialogUnits& CWeaponEditDialogBase::Units()
 void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& rows,
                                                 const std::vector<CWeaponPickPage*>& pages)
 {
+    // The sheet comes first, so that Tab starts on the shown page's buttons.
+    m_sheet = new CKeelmarkPropSheet(this);
+    m_sheet->setAccessibleName(QStringLiteral("Weapon pages"));
+    m_pages = pages;
+    for (CWeaponPickPage* page : pages)
+        m_sheet->AddPage(page);
+    // All three pages exist from the start; the number page stays in front until the
+    // owner page chooses one. The owner shows the sheet when it first opens a slot.
+    m_sheet->setCurrentIndex(static_cast<int>(WeaponPage::Number));
+    m_sheet->hide();
+
     struct Button {
         QPushButton** member;
         int id;
@@ -106,15 +117,6 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
     m_picture->setAccessibleName(QStringLiteral("Ship picture"));
     SetControlId(m_picture, kPicture);
 
-    m_sheet = new CKeelmarkPropSheet(this);
-    m_sheet->setAccessibleName(QStringLiteral("Weapon pages"));
-    m_pages = pages;
-    for (CWeaponPickPage* page : pages)
-        m_sheet->AddPage(page);
-    // All three pages exist from the start; the number page stays in front until the
-    // owner page chooses one. The owner shows the sheet when it first opens a slot.
-    m_sheet->setCurrentIndex(static_cast<int>(WeaponPage::Number));
-    m_sheet->hide();
 }
 
 void CWeaponEditDialogBase::PlaceSheet(QPoint topLeft)
