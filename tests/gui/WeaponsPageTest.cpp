@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 
 using namespace keelmark;
 using namespace keelmark::gui;
@@ -163,6 +165,7 @@ private slots:
     void heavyWeaponFieldsAreRangeChecked();
     void lookingAtAShipChangesNothing();
     void controlsHaveAccessibleNames();
+    void pageToolTipsFollowTheFlagButTheSwitchesAlwaysShow();
     void keyboardReachesCellsAndPictureButtons();
     void mainWindowShortcutsWorkInTheDialog();
 };
@@ -655,6 +658,27 @@ void WeaponsPageTest::controlsHaveAccessibleNames()
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
                  qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(control->metaObject()->className())).arg(ControlIdOf(control))));
     }
+}
+
+void WeaponsPageTest::pageToolTipsFollowTheFlagButTheSwitchesAlwaysShow()
+{
+    Fixture f;
+    f.weapons.ClickCell(11, Column::Arc);
+    CWeaponEditDialog* dialog = f.weapons.Dialog();
+    auto tipShown = [](QWidget* widget) {
+        QToolTip::hideText();
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), widget->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QWidget* arc = f.weapons.ArcButton(QStringLiteral("FH"));
+    QWidget* showSwitch = findControl<QWidget>(dialog, CWeaponEditDialog::kShowHardpoints);
+    QCOMPARE(tipShown(arc), QStringLiteral("FH"));
+    f.editor.Trigger(CMainFrame::kEnableToolTips);  // off
+    QCOMPARE(tipShown(arc), QString());
+    QCOMPARE(tipShown(showSwitch), QStringLiteral("Show Hardpoints"));
+    QToolTip::hideText();
 }
 
 void WeaponsPageTest::keyboardReachesCellsAndPictureButtons()
