@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "rules/HardpointColours.h"
+#include "data/HardpointLayouts.h"
 #include "rules/WeaponCatalog.h"
 #include "rules/WeaponSlotRules.h"
 
@@ -121,14 +121,14 @@ TEST(WeaponSlotRules, MarkedNumberReadsLeadingDigits)
         EXPECT_EQ(MarkedNumber(text), marked) << text;
 }
 
-TEST(HardpointColours, HeavyWeaponAndSpecialSlots)
+TEST(HardpointMarks, HeavyWeaponAndSpecialSlots)
 {
-    EXPECT_EQ(HardpointColour(1, SlotKind::Weapon), (Rgb{255, 199, 255}));
-    EXPECT_EQ(HardpointColour(10, SlotKind::Weapon), (Rgb{255, 199, 255}));
-    EXPECT_EQ(HardpointColour(11, SlotKind::Weapon), (Rgb{255, 255, 170}));
-    EXPECT_EQ(HardpointColour(3, SlotKind::Special), (Rgb{142, 255, 255}));
-    EXPECT_EQ(HardpointColour(20, SlotKind::Special), (Rgb{142, 255, 255}));
-    EXPECT_FALSE(HardpointColour(5, SlotKind::None));
+    EXPECT_EQ(MarkOfSlot(1, SlotKind::Weapon), HardpointMark::Heavy);
+    EXPECT_EQ(MarkOfSlot(10, SlotKind::Weapon), HardpointMark::Heavy);
+    EXPECT_EQ(MarkOfSlot(11, SlotKind::Weapon), HardpointMark::Weapon);
+    EXPECT_EQ(MarkOfSlot(3, SlotKind::Special), HardpointMark::Special);
+    EXPECT_EQ(MarkOfSlot(20, SlotKind::Special), HardpointMark::Special);
+    EXPECT_EQ(MarkOfSlot(5, SlotKind::None), HardpointMark::None);
 }
 
 } // namespace

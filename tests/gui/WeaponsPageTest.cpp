@@ -667,7 +667,8 @@ void WeaponsPageTest::pageToolTipsFollowTheFlagButTheSwitchesAlwaysShow()
     CWeaponEditDialog* dialog = f.weapons.Dialog();
     auto tipShown = [](QWidget* widget) {
         QToolTip::hideText();
-        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+            return QStringLiteral("(the previous tip stays)");
         QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), widget->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(widget, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();

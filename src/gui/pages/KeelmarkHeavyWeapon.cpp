@@ -2,10 +2,10 @@
 
 #include "data/HardpointLayouts.h"
 #include "pages/PageHost.h"
-#include "rules/HardpointColours.h"
 #include "spec/Columns.h"
 #include "spec/ShipRecord.h"
 #include "weapons/CWeaponEditDialog.h"
+#include "widgets/HardpointColors.h"
 #include "widgets/SpecText.h"
 
 #include <QGridLayout>
@@ -31,9 +31,19 @@ constexpr std::array<CWeaponSlotPage::CellIds, col::kSlotCount> kCells{{
 constexpr CWeaponSlotPage::SlotColumns kColumns{col::SlotNumColumn, col::SlotTypeColumn,
                                                  col::SlotArcColumn, nullptr};
 
-QColor ToColor(const std::optional<Rgb>& rgb)
+QColor ColorOf(HardpointMark mark)
 {
-    return rgb ? QColor(rgb->red, rgb->green, rgb->blue) : CWeaponSlotPage::MenuColor();
+    switch (mark) {
+    case HardpointMark::Heavy:
+        return HardpointColors::Heavy();
+    case HardpointMark::Weapon:
+        return HardpointColors::Weapon();
+    case HardpointMark::Special:
+        return HardpointColors::Special();
+    case HardpointMark::None:
+        break;
+    }
+    return CWeaponSlotPage::MenuColor();
 }
 
 } // namespace
@@ -136,7 +146,7 @@ void KeelmarkHeavyWeapon::ColorCells()
 {
     const HardpointLayout* layout = Host().FindLayout(ToSpecBytes(m_interfaceName));
     for (int slot = 0; slot < SlotCount(); ++slot) {
-        SetSlotColor(slot, layout ? ToColor(HardpointColour(slot + 1, layout->slotCodes[static_cast<std::size_t>(slot)]))
+        SetSlotColor(slot, layout ? ColorOf(MarkOfSlot(slot + 1, layout->slotCodes[static_cast<std::size_t>(slot)]))
                                   : MenuColor());
         // The cells follow the slot's type whether or not layouts are loaded.
         UpdateSlotCells(slot);
