@@ -43,7 +43,10 @@ CWeaponEditDialog::CWeaponEditDialog(PageHost& host, QWidget* parent)
     m_typePage = new CWeaponType;
     m_arcPage = new CWeaponArc;
     m_numberPage = new CWeaponNumber;
-    BuildCommonControls({{"Weapon", kSlotLabel}, {"Num", kNumberText}, {"Type", kTypeText}, {"Arc", kArcText}},
+    BuildCommonControls({{"Weapon", kSlotLabel, CurrentText::SlotLabel},
+                         {"Num", kNumberText, CurrentText::Number},
+                         {"Type", kTypeText, CurrentText::Type},
+                         {"Arc", kArcText, CurrentText::Arc}},
                         {m_typePage, m_arcPage, m_numberPage});
     BuildSwitches();
     PlaceControls();

@@ -97,7 +97,7 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
         label->setBuddy(value);
         grid->addWidget(label, row, 0);
         grid->addWidget(value, row, 1);
-        m_currentStatics.push_back(value);
+        m_currentStatics.emplace_back(value, info.text);
         ++row;
     }
     grid->setColumnStretch(1, 1);
@@ -174,11 +174,14 @@ int CWeaponEditDialogBase::ValidateWeapon()
 
 void CWeaponEditDialogBase::ShowFields()
 {
-    // Slot label, number, type, arc and (fighter) shots, in the order of the rows.
-    const QString* texts[] = {&m_slotLabel, &m_number, &m_type, &m_arc, &m_shots};
-    for (std::size_t i = 0; i < m_currentStatics.size() && i < std::size(texts); ++i) {
-        if (m_currentStatics[i]->text() != *texts[i])
-            m_currentStatics[i]->setText(*texts[i]);
+    for (const auto& [label, shown] : m_currentStatics) {
+        const QString& text = shown == CurrentText::SlotLabel ? m_slotLabel
+                              : shown == CurrentText::Number  ? m_number
+                              : shown == CurrentText::Type    ? m_type
+                              : shown == CurrentText::Arc     ? m_arc
+                                                              : m_shots;
+        if (label->text() != text)
+            label->setText(text);
     }
 }
 

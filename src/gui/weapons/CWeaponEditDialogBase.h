@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -83,10 +84,13 @@ public slots:
     void reject() override;
 
 protected:
-    /// One row of the "Current" box: its label and the id of the static that shows it.
+    /// What a row of the "Current" box shows.
+    enum class CurrentText { SlotLabel, Number, Type, Arc, Shots };
+    /// One row of the "Current" box: its label, the id of its static and what it shows.
     struct CurrentRow {
         const char* label;
         int id;
+        CurrentText text;
     };
 
     CWeaponEditDialogBase(PageHost& host, QWidget* parent);
@@ -115,7 +119,7 @@ protected:
     QPushButton* m_clearCancel = nullptr;
     QPushButton* m_clearConfirm = nullptr;
     QWidget* m_currentBox = nullptr;
-    std::vector<QLabel*> m_currentStatics;
+    std::vector<std::pair<QLabel*, CurrentText>> m_currentStatics;
     QLabel* m_description = nullptr;
     QLabel* m_picture = nullptr;
     CKeelmarkPropSheet* m_sheet = nullptr;
