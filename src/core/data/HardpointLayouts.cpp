@@ -88,17 +88,37 @@ const HardpointLayout* HardpointLayouts::FindLayout(std::string_view interfaceNa
     return match != m_entries.end() ? &*match : &m_entries.front();
 }
 
+HardpointMark MarkOfSlot(int slot, SlotKind kind)
+{
+    switch (kind) {
+    case SlotKind::Weapon:
+        return slot <= kLastHeavySlot ? HardpointMark::Heavy : HardpointMark::Weapon;
+    case SlotKind::Special:
+        return HardpointMark::Special;
+    case SlotKind::None:
+        break;
+    }
+    return HardpointMark::None;
+}
+
 HardpointCounts CountHardpoints(const HardpointLayout& layout)
 {
-    constexpr int heavySlots = 10;
     HardpointCounts counts;
     int specialSlots = 0;
-    for (int slot = 0; slot < kHardpointSlotCount; ++slot) {
-        const SlotKind kind = layout.slotCodes[static_cast<std::size_t>(slot)];
-        if (kind == SlotKind::Weapon)
-            ++(slot < heavySlots ? counts.heavy : counts.weapon);
-        else if (kind == SlotKind::Special)
+    for (int slot = 1; slot <= kHardpointSlotCount; ++slot) {
+        switch (MarkOfSlot(slot, layout.slotCodes[static_cast<std::size_t>(slot - 1)])) {
+        case HardpointMark::Heavy:
+            ++counts.heavy;
+            break;
+        case HardpointMark::Weapon:
+            ++counts.weapon;
+            break;
+        case HardpointMark::Special:
             ++specialSlots;
+            break;
+        case HardpointMark::None:
+            break;
+        }
     }
     counts.special = specialSlots / 2;
     return counts;

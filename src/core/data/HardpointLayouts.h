@@ -27,6 +27,16 @@ struct HardpointLayout {
     std::array<SlotKind, kHardpointSlotCount> slotCodes{};
 };
 
+/// The sort of hard point a slot is, by which the pages colour it: a weapon slot among
+/// the heavy slots 1 to 10 or among slots 11 to 25, or a special slot anywhere.
+enum class HardpointMark { None, Heavy, Weapon, Special };
+
+/// The heavy weapon slots are 1 to this; the weapon slots follow.
+inline constexpr int kLastHeavySlot = 10;
+
+/// The mark of slot `slot` (1 to 25) whose layout code is `kind`.
+HardpointMark MarkOfSlot(int slot, SlotKind kind);
+
 /// The hard points an interface offers, as the General page counts them.
 struct HardpointCounts {
     int heavy = 0;    ///< weapon slots among slots 1 to 10

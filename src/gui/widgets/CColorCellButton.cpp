@@ -34,6 +34,14 @@ bool CColorCellButton::InitCell(const QString& caption, QWidget* owner, int cont
     return true;
 }
 
+void CColorCellButton::SetBackgroundColor(const QColor& background)
+{
+    if (m_background == background)
+        return;
+    m_background = background;
+    update();
+}
+
 QSize CColorCellButton::sizeHint() const
 {
     const QFontMetrics metrics(font());

@@ -22,6 +22,8 @@ public:
     bool InitCell(const QString& caption, QWidget* owner, int controlId,
                   const QColor& background, const QColor& textColor);
 
+    /// Changes the background colour; repaints only when it changes.
+    void SetBackgroundColor(const QColor& background);
     QColor BackgroundColor() const { return m_background; }
     QColor TextColor() const { return m_textColor; }
     QWidget* Owner() const { return m_owner; }

@@ -3,6 +3,7 @@
 #include "art/PictureLibrary.h"
 #include "widgets/TemplateControl.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace keelmark::gui {
@@ -117,6 +118,32 @@ void CMyBitmapButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setClipRect(rect());
     painter.drawPixmap(QPointF(0, 0), picture);
+    if (m_keyboardFocus && hasFocus()) {
+        QPen frame(palette().color(QPalette::Highlight), 2);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void CMyBitmapButton::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    // Coming back to an active window keeps the mark the button had.
+    if (reason != Qt::ActiveWindowFocusReason)
+        m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                          || reason == Qt::ShortcutFocusReason;
+    update();
+}
+
+void CMyBitmapButton::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_keyboardFocus = false;
+    update();
 }
 
 } // namespace keelmark::gui

@@ -10,7 +10,8 @@ namespace keelmark::gui {
 /// A push button that paints one of up to four named pictures and keeps a toggle state
 /// that only its owner sets: the "down" picture while selected, the "X" picture while
 /// disabled (when it has one), the "U" picture otherwise. Pressing it with the mouse
-/// changes no picture; its clicks reach the owner as the clicked() signal.
+/// changes no picture; its clicks reach the owner as the clicked() signal. While it has
+/// the keyboard focus by Tab, a frame marks it over the picture.
 class CMyBitmapButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     enum Slot { kNormal, kSelected, kFocus, kDisabled, kSlotCount };
@@ -53,6 +56,9 @@ private:
     std::array<QString, kSlotCount> m_pictures; ///< names of the loaded pictures
     bool m_selected = false;
     bool m_enabled = true;
+    /// The focus came from the keyboard: a frame shows where it is (the pictures have
+    /// no focused face of their own).
+    bool m_keyboardFocus = false;
 };
 
 } // namespace keelmark::gui
