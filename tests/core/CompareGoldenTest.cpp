@@ -97,8 +97,9 @@ TEST(CompareGolden, Merge)
         args[5] = (temp / "again.txt").string();
         const CliRun again = Cli(args);
         EXPECT_EQ(ReadBytes(temp / "again.txt"), ReadBytes(out));
-        if (run.code == 0)
+        if (run.code == 0) {
             EXPECT_EQ(again.code, 0);
+        }
     }
 }
 
