@@ -3,12 +3,14 @@
 #include <ostream>
 
 #include "CliSupport.h"
+#include "util/Version.h"
 
 namespace keelmark::cli {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     CLI::App app("keelmark-cli: read, check and edit starship spec files", "keelmark-cli");
+    app.set_version_flag("--version", std::string("keelmark-cli ") + ProgramVersion());
     app.require_subcommand(1);
     Action chosen;
     AddSpecCommands(app, chosen);

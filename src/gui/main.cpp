@@ -12,6 +12,20 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    {
+        // --help and --version are answered before the GUI starts, so they need no display.
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        const auto early = keelmark::gui::CKeelmarkApp::ParseCommandLine(arguments);
+        if (early.showHelp || early.showVersion) {
+            QCoreApplication text(argc, argv);
+            const QString output = early.showHelp ? keelmark::gui::CKeelmarkApp::CommandLineHelp()
+                                                  : keelmark::gui::CKeelmarkApp::VersionText();
+            std::fputs(output.toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
 
     keelmark::gui::CKeelmarkApp app;

@@ -9,6 +9,7 @@
 #include "app/DataFolder.h"
 #include "browser/CKeelmarkView.h"
 #include "widgets/ControlId.h"
+#include "util/Version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +54,9 @@ private slots:
     void toolTipFlagGovernsTheForm();
     void raceToolTipsShowWhileTheFrameIsInactive();
     void aboutBox();
+    void commandLine_data();
+    void commandLine();
+    void commandLineHelp();
     void formFitsTheFrame();
     void dataFolder();
 };
@@ -448,6 +452,7 @@ void MainFrameTest::aboutBox()
     EditorHarness editor;
     QVERIFY(editor.Start());
     QString title;
+    QString version;
     bool hasIcon = false;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -456,6 +461,8 @@ void MainFrameTest::aboutBox()
         title = box->windowTitle();
         auto* icon = box->findChild<QLabel*>(QStringLiteral("applicationIcon"));
         hasIcon = icon && !icon->pixmap().isNull();
+        if (auto* label = box->findChild<QLabel*>(QStringLiteral("versionLabel")))
+            version = label->text();
         auto* ok = box->findChild<QPushButton*>();
         if (ok)
             ok->click();
@@ -463,6 +470,47 @@ void MainFrameTest::aboutBox()
     editor.Trigger(CMainFrame::kAppAbout);
     QCOMPARE(title, QStringLiteral("About Keelmark"));
     QVERIFY(hasIcon);
+    // The same version keelmark-cli --version prints (the build's project version).
+    QVERIFY2(version.endsWith(QStringLiteral(" Version ") + QString::fromLatin1(keelmark::ProgramVersion())),
+             qPrintable(version));
+}
+
+void MainFrameTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<bool>("version");
+    QTest::newRow("file") << QStringList{"ships.txt"} << "ships.txt" << false << false;
+    QTest::newRow("--help") << QStringList{"--help"} << "" << true << false;
+    QTest::newRow("-h and a file") << QStringList{"-h", "a.txt"} << "a.txt" << true << false;
+    QTest::newRow("--version") << QStringList{"--version"} << "" << false << true;
+    QTest::newRow("-v") << QStringList{"-v"} << "" << false << true;
+    // Qt's own single-dash switches hold the letters h and v; they are not -h or -v.
+    QTest::newRow("Qt switches") << QStringList{"-reverse", "-stylesheet=s.qss", "b.txt"} << "b.txt"
+                                 << false << false;
+    QTest::newRow("unknown switch") << QStringList{"--no-such", "c.txt"} << "c.txt" << false << false;
+}
+
+void MainFrameTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(bool, help);
+    QFETCH(bool, version);
+    arguments.prepend(QStringLiteral("keelmark"));
+    const auto options = CKeelmarkApp::ParseCommandLine(arguments);
+    QCOMPARE(options.file, file);
+    QCOMPARE(options.showHelp, help);
+    QCOMPARE(options.showVersion, version);
+}
+
+void MainFrameTest::commandLineHelp()
+{
+    const QString text = CKeelmarkApp::CommandLineHelp();
+    for (const char* shown : {"--help", "--version", "--contact-sheet <file>", "--dpr <ratio>", "[file]"})
+        QVERIFY2(text.contains(QLatin1String(shown)), shown);
+    QVERIFY(!text.contains(QStringLiteral("report-timings")));
 }
 
 void MainFrameTest::formFitsTheFrame()

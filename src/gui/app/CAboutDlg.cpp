@@ -1,5 +1,7 @@
 #include "app/CAboutDlg.h"
 
+#include "util/Version.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -20,7 +22,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setPixmap(QIcon(QStringLiteral(":/icons/keelmark.svg")).pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* name = new QLabel(QStringLiteral("<b>Keelmark</b> Version %1").arg(QStringLiteral(KEELMARK_VERSION)), this);
+    auto* name = new QLabel(QStringLiteral("<b>Keelmark</b> Version %1").arg(QString::fromLatin1(ProgramVersion())), this);
+    name->setObjectName(QStringLiteral("versionLabel"));
     auto* credits = new QLabel(QStringLiteral(
         "Credits:<br><br>"
         "<i>Software Development</i><br>The Keelmark developers<br><br>"

@@ -6,6 +6,7 @@
 #include "browser/CKeelmarkView.h"
 #include "widgets/PromptService.h"
 #include "widgets/ToolTipGate.h"
+#include "util/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -23,6 +24,36 @@ namespace keelmark::gui {
 namespace {
 
 CKeelmarkApp* g_instance = nullptr;
+
+/// The editor's options, defined once for parsing and for the help text.
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("Show this help and quit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the program version and quit.")};
+    QCommandLineOption contactSheet{QStringLiteral("contact-sheet"),
+                                    QStringLiteral("Write every picture of the editor into a PNG file and quit."),
+                                    QStringLiteral("file")};
+    QCommandLineOption ratio{QStringLiteral("dpr"),
+                             QStringLiteral("Device pixel ratio of the contact sheet (default 1)."),
+                             QStringLiteral("ratio"), QStringLiteral("1")};
+    QCommandLineOption timings{QStringLiteral("report-timings")};
+
+    CommandLine()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Edit the ship and fighter tables of a starship-combat game."));
+        // Qt's own switches (-style, -reverse, ...) are single-dash words: read them as
+        // whole words, so that their letters are not taken for -h or -v.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        timings.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({help, version, contactSheet, ratio, timings});
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("Spec file to open (a ship or fighter table)."),
+                                     QStringLiteral("[file]"));
+    }
+};
 
 } // namespace
 
@@ -48,32 +79,32 @@ CKeelmarkApp* CKeelmarkApp::Instance()
 
 CKeelmarkApp::StartOptions CKeelmarkApp::ParseCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    QCommandLineOption timings(QStringLiteral("report-timings"));
-    timings.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(timings);
-    QCommandLineOption contactSheet(QStringLiteral("contact-sheet"),
-                                    QStringLiteral("Write every picture into a PNG file and quit."),
-                                    QStringLiteral("file"));
-    QCommandLineOption ratio(QStringLiteral("dpr"),
-                             QStringLiteral("Device pixel ratio of the contact sheet."),
-                             QStringLiteral("ratio"), QStringLiteral("1"));
-    parser.addOption(contactSheet);
-    parser.addOption(ratio);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Spec file to open."));
+    CommandLine line;
     // Unknown switches are not a reason to refuse to start.
-    parser.parse(arguments);
+    line.parser.parse(arguments);
     StartOptions options;
-    options.reportTimings = parser.isSet(timings);
-    options.contactSheet = parser.value(contactSheet);
+    options.showHelp = line.parser.isSet(line.help);
+    options.showVersion = line.parser.isSet(line.version);
+    options.reportTimings = line.parser.isSet(line.timings);
+    options.contactSheet = line.parser.value(line.contactSheet);
     bool ratioRead = false;
-    const double ratioValue = parser.value(ratio).toDouble(&ratioRead);
+    const double ratioValue = line.parser.value(line.ratio).toDouble(&ratioRead);
     if (ratioRead && ratioValue > 0 && ratioValue <= 8)
         options.devicePixelRatio = ratioValue;
-    const QStringList files = parser.positionalArguments();
+    const QStringList files = line.parser.positionalArguments();
     if (!files.isEmpty())
         options.file = files.first();
     return options;
+}
+
+QString CKeelmarkApp::CommandLineHelp()
+{
+    return CommandLine().parser.helpText();
+}
+
+QString CKeelmarkApp::VersionText()
+{
+    return QStringLiteral("keelmark %1\n").arg(QString::fromLatin1(ProgramVersion()));
 }
 
 bool CKeelmarkApp::InitInstance(const StartOptions& options)

@@ -25,6 +25,8 @@ public:
         bool reportTimings = false; ///< print the start-up timings and quit once shown
         QString contactSheet;       ///< write every picture into this PNG and quit
         double devicePixelRatio = 1.0; ///< pixel ratio of the contact sheet
+        bool showHelp = false;      ///< print the command-line help and quit
+        bool showVersion = false;   ///< print the program name and version and quit
     };
 
     CKeelmarkApp();
@@ -35,6 +37,10 @@ public:
 
     /// Parses the program's arguments (QCoreApplication::arguments() form).
     static StartOptions ParseCommandLine(const QStringList& arguments);
+    /// The text `keelmark --help` prints (needs a QCoreApplication for the program name).
+    static QString CommandLineHelp();
+    /// The text `keelmark --version` prints: the program name and ProgramVersion().
+    static QString VersionText();
 
     /// Start-up: settings key, recent files, document, frame and view, the command
     /// line's file or a new document, the window, then the two flags. False when the

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace keelmark {
+
+/// The program's version, "MAJOR.MINOR.PATCH", as the build's project version gives it;
+/// the command-line tool, the editor's About box and the package all show this one.
+const char* ProgramVersion();
+
+} // namespace keelmark
