@@ -1,9 +1,11 @@
 #include "app/CKeelmarkApp.h"
 #include "app/CMainFrame.h"
+#include "app/Translations.h"
 #include "art/ContactSheet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,6 +29,7 @@ int main(int argc, char* argv[])
         }
     }
     QApplication application(argc, argv);
+    keelmark::gui::Translations::Install(application, QLocale(), keelmark::gui::Translations::Folders());
 
     keelmark::gui::CKeelmarkApp app;
     const auto options = keelmark::gui::CKeelmarkApp::ParseCommandLine(QApplication::arguments());
