@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""Write the manual page of keelmark or keelmark-cli from the program's own help.
+
+    python3 tools/make_manpage.py PROGRAM NAME VERSION OUTPUT
+
+PROGRAM is the built program, NAME "keelmark" or "keelmark-cli", OUTPUT the page to
+write (gzip-compressed when it ends in ".gz").  The synopsis, options and arguments
+come from `PROGRAM --help`; for keelmark-cli each subcommand's `--help` gives its own
+section, so a new subcommand or option reaches the page with the next build.  The
+sections the help has no room for (files, exit status, examples) are kept below.
+The output is deterministic: no date, and a gzip header without time or name.
+"""
+
+import gzip
+import os
+import re
+import subprocess
+import sys
+
+# Per program: the description, and the sections after the generated ones as (title,
+# paragraphs).
+EXTRA = {
+    "keelmark": {
+        "description": [
+            "Keelmark edits the ship table of a starship-combat game: the tab-separated "
+            "ship file (shiplist.txt) and the fighter file (ftrlist.txt). Pick a race "
+            "and a class, edit the ship on the tabbed pages, place weapons on its hard "
+            "points, and save: the file is written back byte for byte in the form the "
+            "game reads. Ships can be added, copied and deleted, and a single ship can "
+            "be exported to and imported from an exchange file (.exp).",
+        ],
+        "sections": [
+            ("FILES", [
+                ("~/.config/Norrvik Software Group/Keelmark.conf",
+                 "The settings: the Settings menu flags, the window position, the recent "
+                 "files and the data folder (Img/Path)."),
+                ("/usr/share/keelmark/dat",
+                 "The bundled data folder (field help texts, hard-point layouts and ship "
+                 "interface pictures), used when Img/Path is not set."),
+                ("/usr/share/keelmark/samples", "Sample ship and fighter files."),
+                ("/usr/share/keelmark/translations",
+                 "Translations of the editor, keelmark_LANGUAGE.qm, chosen by the "
+                 "user's locale."),
+            ]),
+            ("EXAMPLES", [
+                "$ keelmark /usr/share/keelmark/samples/shiplist.txt",
+            ]),
+            ("SEE ALSO", ["keelmark-cli(1)"]),
+        ],
+    },
+    "keelmark-cli": {
+        "description": [
+            "keelmark-cli runs the engine of the Keelmark editor from the command line "
+            "on the ship and fighter tables of a starship-combat game. Files are written "
+            "to a temporary file in the same folder that replaces the target only once "
+            "every byte is written.",
+            "Texts are written and read with \\\\, \\t, \\r and \\n for backslash, tab, "
+            "carriage return and line feed.",
+        ],
+        "sections": [
+            ("EXIT STATUS", [
+                "0 on success; 1 when a file cannot be read or written, a ship is not "
+                "there, or check found problems; 2 for a usage error.",
+            ]),
+            ("EXAMPLES", [
+                "$ keelmark-cli list shiplist.txt --race Klingon",
+                "$ keelmark-cli set shiplist.txt Federation F-CA 20=30 -o mod.txt",
+                "$ keelmark-cli bpv shiplist.txt --fix",
+                "$ keelmark-cli export shiplist.txt Federation F-CA f-ca.exp",
+                "$ keelmark-cli import shiplist.txt f-ca.exp -o merged.txt",
+            ]),
+            ("SEE ALSO", ["keelmark(1)"]),
+        ],
+    },
+}
+
+HEADINGS = {
+    "Options": "OPTIONS",
+    "Positionals": "ARGUMENTS",
+    "Arguments": "ARGUMENTS",
+    "Subcommands": "COMMANDS",
+}
+
+
+def run_help(program, *words):
+    env = dict(os.environ, LC_ALL="C", COLUMNS="80")
+    result = subprocess.run([program, *words, "--help"], capture_output=True, text=True,
+                            env=env, check=True)
+    return result.stdout
+
+
+def parse_help(text):
+    """Splits a help text into its free lines (before the first heading), its usage
+    line and its headed entry lists: {heading: [(names, description), ...]}."""
+    free, usage, sections = [], "", {}
+    current = None
+    for line in text.splitlines():
+        if line.startswith("Usage:"):
+            usage = line[len("Usage:"):].strip()
+            continue
+        heading = re.fullmatch(r"(\w+):", line.strip())
+        if heading and not line.startswith(" "):
+            current = sections.setdefault(heading.group(1), [])
+            continue
+        if current is None:
+            if line.strip():
+                free.append(line.strip())
+            continue
+        if not line.strip():
+            continue
+        entry = re.fullmatch(r"  (\S.*?)(?: {2,}(\S.*))?", line)
+        if entry and not line.startswith("    "):
+            current.append([entry.group(1).strip(), entry.group(2) or ""])
+        elif current:
+            # Qt wraps long descriptions onto indented lines.
+            current[-1][1] = (current[-1][1] + " " + line.strip()).strip()
+    return free, usage, sections
+
+
+def roff(text):
+    text = text.replace("\\", "\\e").replace("-", "\\-")
+    return "\\&" + text if text[:1] in (".", "'") else text
+
+
+def bold_names(names):
+    """Option names bold, their value placeholders in italics."""
+    parts = re.split(r"(<[^>]+>|\b[A-Z][A-Z=]*\b(?:\.\.\.)?)", names)
+    out = []
+    for part in parts:
+        if not part:
+            continue
+        if part.startswith("<") or re.fullmatch(r"[A-Z][A-Z=]*(\.\.\.)?", part):
+            out.append("\\fI" + roff(part) + "\\fR")
+        else:
+            out.append("\\fB" + roff(part) + "\\fR")
+    return "".join(out)
+
+
+def clean_names(names, positional):
+    """CLI11 shows a value's type and whether it is required beside its name: a
+    positional keeps its name (and "..." when it repeats), an option its placeholder."""
+    names = names.replace(" REQUIRED", "").replace(",--", ", --")
+    if positional:
+        words = names.split()
+        return words[0] + (" ..." if names.endswith("...") and not words[0].endswith("...") else "")
+    return names
+
+
+def entries(lines, items, positional=False):
+    for names, description in items:
+        lines += [".TP", bold_names(clean_names(names, positional)), roff(description)]
+
+
+def paragraphs(lines, texts):
+    """Each text a paragraph; a (tag, text) pair a tagged one; "$ " an example."""
+    for text in texts:
+        if isinstance(text, tuple):
+            lines += [".TP", "\\fI" + roff(text[0]) + "\\fR", roff(text[1])]
+        elif text.startswith("$ "):
+            lines += [".PP", ".nf", ".RS 4", roff(text[2:]), ".RE", ".fi"]
+        else:
+            lines += [".PP", roff(text)]
+
+
+def usage_words(usage, name):
+    # The usage line starts with the program as it was called; show its name.
+    words = usage.split(None, 1)
+    return words[1] if len(words) > 1 else ""
+
+
+def make_page(program, name, version):
+    extra = EXTRA[name]
+    free, usage, sections = parse_help(run_help(program))
+    summary = free[0] if free else name
+    if summary.startswith(name + ":"):
+        summary = summary[len(name) + 1:].strip()
+    summary = summary.rstrip(".")
+    summary = summary[:1].lower() + summary[1:]
+
+    lines = [
+        '.TH "%s" 1 "" "Keelmark %s" "User Commands"' % (name.upper(), version),
+        ".SH NAME",
+        "%s \\- %s" % (roff(name), roff(summary)),
+        ".SH SYNOPSIS",
+        ".B %s" % roff(name),
+        roff(usage_words(usage, name)),
+        ".SH DESCRIPTION",
+    ]
+    paragraphs(lines, extra["description"])
+    for heading in ("Options", "Arguments", "Positionals"):
+        if sections.get(heading):
+            lines.append(".SH " + HEADINGS[heading])
+            entries(lines, sections[heading], positional=heading != "Options")
+
+    if sections.get("Subcommands"):
+        lines.append(".SH COMMANDS")
+        for command, _ in sections["Subcommands"]:
+            sub_free, sub_usage, sub_sections = parse_help(run_help(program, command))
+            lines += [".SS " + roff(command), ".B %s" % roff(name), roff(usage_words(sub_usage, name))]
+            lines += [".PP", roff(" ".join(sub_free))]
+            for heading in ("Positionals", "Options"):
+                items = [item for item in sub_sections.get(heading, []) if item[0] != "-h,--help"]
+                entries(lines, items, positional=heading == "Positionals")
+
+    for title, texts in extra["sections"]:
+        lines.append(".SH " + title)
+        paragraphs(lines, texts)
+    return "\n".join(lines) + "\n"
+
+
+def main(argv):
+    if len(argv) != 5:
+        sys.exit(__doc__)
+    program, name, version, output = argv[1:]
+    page = make_page(program, name, version).encode("utf-8")
+    if output.endswith(".gz"):
+        with open(output, "wb") as raw:
+            with gzip.GzipFile(filename="", mode="wb", compresslevel=9, fileobj=raw, mtime=0) as out:
+                out.write(page)
+    else:
+        with open(output, "wb") as out:
+            out.write(page)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
