@@ -29,6 +29,8 @@ int main(int argc, char* argv[])
         }
     }
     QApplication application(argc, argv);
+    // The desktop shell matches the window to its entry and icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.keelmark.Keelmark"));
     keelmark::gui::Translations::Install(application, QLocale(), keelmark::gui::Translations::Folders());
 
     keelmark::gui::CKeelmarkApp app;
