@@ -67,10 +67,9 @@ for path in sys.stdin.read().split("\0"):
     lines = text.split(newline)
     at = head_end(lines)
     header = [form[0] + line + form[1] for line in LINES]
-    # A blank line parts the SPDX lines from the text that follows, unless the file
-    # already starts with a comment of the same kind, which they then join.
+    # A blank line parts the SPDX lines from the text that follows.
     rest = lines[at:]
-    if rest and rest[0].strip() and not rest[0].startswith(form[0].strip()):
+    if rest and rest[0].strip():
         header.append("")
     lines[at:at] = header
     with open(path, "wb") as f:
