@@ -9,12 +9,13 @@ set(CPACK_PACKAGE_VENDOR "Norrvik Software Group")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${KEELMARK_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the ship tables of a starship-combat game")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Keelmark edits the tab-separated ship file and fighter file of a starship-combat\n"
-  "game: pick a race and a class, edit the ship on tabbed pages, place weapons on its\n"
-  "hard points, and save the file back byte for byte in the form the game reads. It\n"
-  "checks value ranges, keeps derived columns up to date, recomputes the ship's\n"
-  "point value, and exports and imports single ships as exchange files.\n"
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Keelmark edits the tab-separated ship file and fighter file of a\n"
+  "starship-combat game: pick a race and a class, edit the ship on tabbed pages,\n"
+  "place weapons on its hard points, and save the file back byte for byte in the\n"
+  "form the game reads. It checks value ranges, keeps derived columns up to date,\n"
+  "recomputes the ship's point value, and exports and imports single ships as\n"
+  "exchange files.\n"
   "\n"
   "The package also brings keelmark-cli, which lists, checks, edits, exports and\n"
   "imports ships from the command line, a bundled data folder and sample files.")
@@ -24,13 +25,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KEELMARK_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# "games" would ask for the programs in /usr/games; this is a tool beside a game.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KEELMARK_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform and icon engine plugins at run time, where dpkg-shlibdeps
-# cannot see them; on Debian they ship in the libraries the programs link (the X11
-# platform in libqt6gui6, the SVG icon engine in libqt6svg6), so nothing is added.
+# Qt loads plugins at run time, where dpkg-shlibdeps cannot see them: the X11 platform
+# comes with libqt6gui6, which the editor links, but the SVG icon engine that draws the
+# icons of res/icons comes with libqt6svg6, which it does not.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 
 # Debian wants the copyright and a changelog in /usr/share/doc/keelmark.
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")

@@ -20,7 +20,9 @@ for tool in dpkg-shlibdeps dpkg-buildflags; do
 done
 
 # Debian's compiler and linker flags: fortified functions, stack protector, full RELRO.
+# CMake reads no CPPFLAGS: the preprocessor's part (_FORTIFY_SOURCE) goes with CXXFLAGS.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+export CXXFLAGS="$CPPFLAGS $CXXFLAGS"
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
