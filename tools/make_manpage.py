@@ -61,6 +61,9 @@ EXTRA = {
             ("EXIT STATUS", [
                 "0 on success; 1 when a file cannot be read or written, a ship is not "
                 "there, or check found problems; 2 for a usage error.",
+                "diff exits 0 when the files are equal and 1 when they differ; merge "
+                "exits 0 when it merged cleanly and 1 when there were conflicts (the "
+                "output is written all the same); for both, any failure is 2.",
             ]),
             ("EXAMPLES", [
                 "$ keelmark-cli list shiplist.txt --race Klingon",
@@ -68,6 +71,7 @@ EXTRA = {
                 "$ keelmark-cli bpv shiplist.txt --fix",
                 "$ keelmark-cli export shiplist.txt Federation F-CA f-ca.exp",
                 "$ keelmark-cli import shiplist.txt f-ca.exp -o merged.txt",
+                "$ keelmark-cli diff shiplist.txt mod.txt",
             ]),
             ("SEE ALSO", ["keelmark(1)"]),
         ],
