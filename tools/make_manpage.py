@@ -95,30 +95,38 @@ def run_help(program, *words):
 
 def parse_help(text):
     """Splits a help text into its free lines (before the first heading), its usage
-    line and its headed entry lists: {heading: [(names, description), ...]}."""
-    free, usage, sections = [], "", {}
+    line and its headed entry lists: {heading: [[names, description], ...]}."""
+    free, usage, raw = [], "", {}
     current = None
     for line in text.splitlines():
         if line.startswith("Usage:"):
             usage = line[len("Usage:"):].strip()
-            continue
-        heading = re.fullmatch(r"(\w+):", line.strip())
-        if heading and not line.startswith(" "):
-            current = sections.setdefault(heading.group(1), [])
-            continue
-        if current is None:
+        elif re.fullmatch(r"\w+:", line):
+            current = raw.setdefault(line[:-1], [])
+        elif current is None:
             if line.strip():
                 free.append(line.strip())
-            continue
-        if not line.strip():
-            continue
-        entry = re.fullmatch(r"  (\S.*?)(?: {2,}(\S.*))?", line)
-        if entry and not line.startswith("    "):
-            current.append([entry.group(1).strip(), entry.group(2) or ""])
-        elif current:
-            # Qt wraps long descriptions onto indented lines.
-            current[-1][1] = (current[-1][1] + " " + line.strip()).strip()
-    return free, usage, sections
+        elif line.strip():
+            current.append(line)
+    return free, usage, {heading: split_entries(lines) for heading, lines in raw.items()}
+
+
+def split_entries(lines):
+    """The descriptions of a list start in one column, the one most entries reach
+    after a gap of two or more spaces; a name that fills the space before it is
+    followed by a single space. Lines blank up to that column continue the entry
+    above (Qt wraps long descriptions)."""
+    starts = [m.end() for m in (re.match(r"  \S.*? {2,}(?=\S)", line) for line in lines) if m]
+    column = max(set(starts), key=starts.count) if starts else None
+    entries = []
+    for line in lines:
+        if column and len(line) > column and not line[:column].strip() and entries:
+            entries[-1][1] = (entries[-1][1] + " " + line.strip()).strip()
+        elif column and len(line) > column and line[column - 1] == " ":
+            entries.append([line[:column].strip(), line[column:].strip()])
+        else:
+            entries.append([line.strip(), ""])
+    return entries
 
 
 def roff(text):
