@@ -127,6 +127,11 @@ TEST(Comments, CommitThenLoadGivesTheCommentsBack)
 
         const std::string committed = CommitComments(column, comments);
         ASSERT_EQ(committed.find('\n'), std::string::npos) << column << " + " << comments;
+        // A fighter's comment column, which holds no tab and no CR, never gets one.
+        std::string fighterColumn = column;
+        std::erase_if(fighterColumn, [](char c) { return c == '\t' || c == '\r'; });
+        ASSERT_EQ(CommitFighterComments(fighterColumn, comments).find_first_of("\t\r\n"), std::string::npos)
+            << fighterColumn << " + " << comments;
         if (column.ends_with('\r')) {
             EXPECT_TRUE(committed.ends_with('\r')) << column << " + " << comments;
         }
@@ -148,6 +153,80 @@ TEST(Comments, CommitThenLoadGivesTheCommentsBack)
             EXPECT_EQ(LoadComments(committed), expected) << column << " + " << comments;
         }
     }
+}
+
+} // namespace
+} // namespace keelmark
+
+namespace keelmark {
+namespace {
+
+TEST(FighterComments, CommitStoresNeitherTabsNorLineEnds)
+{
+    struct Case {
+        const char* name;
+        const char* column;
+        const char* comments;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"no marker, no comments", "", "", ""},
+        {"first comment", "", "Fast.", " Keelmark Comment:Fast."},
+        {"first comment keeps the text before it", "note", "a\r\nb", "note Keelmark Comment:a~b"},
+        {"edited comment", "Keelmark Comment:old~text", "new", "Keelmark Comment:new"},
+        {"removed comment", "x Keelmark Comment:old", "", "x "},
+        {"a tab becomes a space", "", "a\tb", " Keelmark Comment:a b"},
+        {"a lone CR is a line break", "", "a\rb\nc", " Keelmark Comment:a~b~c"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommitFighterComments(c.column, c.comments), c.expected) << c.name;
+    // The ship's remainder column keeps what a fighter's last column cannot hold.
+    EXPECT_EQ(CommitComments("", "a\tb\rc"), " Keelmark Comment:a\tb\rc");
+}
+
+TEST(FighterComments, UneditedCommentsCommitUnchanged)
+{
+    for (const char* column : {"Keelmark Comment:Heavy attack fighter.~Needs a double bay.", "plain", "",
+                               "x Keelmark Comment:~~"})
+        EXPECT_EQ(CommitFighterComments(column, LoadComments(column)), column) << column;
+}
+
+// A fighter row read from a CR LF file: its comment column is column 36, which the CR
+// ends. Adding, editing and removing a comment with tabs and line breaks in it keeps
+// the row one line, reads back as committed and leaves every other column alone.
+TEST(FighterComments, AddEditRemoveKeepsTheRowOneLine)
+{
+    const std::string header = "This file contains fighter data for TXB.\r\nRace\tClass\r\n";
+    std::string row = "Federation\tF-14";
+    for (int column = 2; column <= 35; ++column)
+        row += "\t" + std::to_string(column);
+    const std::string file = header + row + "\t\r\n" + row + "\tKeelmark Comment:keep\r\n";
+
+    ShipSpecTable table;
+    ASSERT_EQ(table.ParseSpecText(file), ParseOutcome::Parsed);
+    ASSERT_EQ(table.FormatVersion(), kFighterVersion);
+    const ShipSpecTable asRead = table;
+    for (const char* comments : {"one\r\ntwo\tthree", "edited\rline", ""}) {
+        ShipRecord& record = table.Records()[0];
+        record.SetColumn(36, CommitFighterComments(record.Column(36), comments));
+        const std::string written = table.ToSpecText();
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), std::count(file.begin(), file.end(), '\n')) << comments;
+
+        ShipSpecTable reread;
+        ASSERT_EQ(reread.ParseSpecText(written), ParseOutcome::Parsed);
+        ASSERT_EQ(reread.RecordCount(), 2);
+        std::string expected = comments;
+        std::replace(expected.begin(), expected.end(), '\t', ' ');
+        if (const std::size_t cr = expected.find("\rl"); cr != std::string::npos)
+            expected.insert(cr + 1, "\n");
+        EXPECT_EQ(LoadComments(reread.Records()[0].Column(36)), expected);
+        EXPECT_TRUE(reread.Records()[0].Column(kRemainderColumn).empty());
+        for (int column = 0; column < 36; ++column)
+            EXPECT_EQ(reread.Records()[0].Column(column), asRead.Records()[0].Column(column)) << column;
+        EXPECT_EQ(reread.Records()[1].Column(36), "Keelmark Comment:keep");
+    }
+    // Removed again, the comment leaves the space the first comment brought.
+    EXPECT_EQ(table.Records()[0].Column(36), " ");
 }
 
 } // namespace

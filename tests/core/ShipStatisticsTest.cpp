@@ -76,5 +76,35 @@ TEST(ShipStatistics, LeavesFightersBlankAndListsNoWeaponsForAnEmptyShip)
     EXPECT_EQ(ComposeStatisticsText(ShipRecord()), expected);
 }
 
+TEST(FighterStatistics, ComposesTheSummaryWithOneLinePerSlotInUse)
+{
+    const ShipRecord fighter = Make({
+        {1, "A-10"}, {35, "A-10 Warthog"}, {2, "8"}, {23, "16"}, {32, "2"}, {28, "12"},
+        {30, "175"}, {31, "999"},
+        // A drone with shots (its code in lower case), a phaser without, an empty slot,
+        // a code no table knows, and a slot that holds only shots.
+        {3, "2"}, {4, "droi"}, {5, "FA"}, {6, "1"},
+        {7, "1"}, {8, "Ph3"}, {9, "FX"},
+        {15, "1"}, {16, "Zap"}, {17, "KFX"}, {18, "2"},
+        {22, "3"},
+    });
+    const std::string expected =
+        "Designation: A-10\r\n"
+        "Name: A-10 Warthog\r\n"
+        "Speed: 8\r\n"
+        "Damage: 16\r\n"
+        "Size: 2\r\n"
+        "BPV: 12\r\n"
+        "Years: 175 - 999\r\n"
+        "\r\n"
+        "2x Drone I, FA, 1 shot\r\n"
+        "1x Phaser 3, FX\r\n"
+        "1x Zap, KFX, 2 shots\r\n"
+        "3 shots\r\n";
+    EXPECT_EQ(ComposeFighterStatisticsText(fighter), expected);
+    EXPECT_EQ(ComposeFighterStatisticsText(ShipRecord()),
+              "Designation: \r\nName: \r\nSpeed: \r\nDamage: \r\nSize: \r\nBPV: \r\nYears:  - \r\n\r\n");
+}
+
 } // namespace
 } // namespace keelmark

@@ -12,22 +12,54 @@ std::string_view LineEndOf(std::string_view column)
                                                     : std::string_view();
 }
 
-std::string StoredComments(std::string_view comments)
+/// Where comments are stored: what the column may hold besides line feeds.
+enum class CommentColumn {
+    ShipRemainder,  ///< any other byte
+    FighterLast,    ///< neither a tab nor a CR
+};
+
+std::string StoredComments(std::string_view comments, CommentColumn kind)
 {
+    const bool fighter = kind == CommentColumn::FighterLast;
     std::string stored;
     stored.reserve(comments.size());
     for (std::size_t i = 0; i < comments.size(); ++i) {
-        if (comments[i] == '\r' && i + 1 < comments.size() && comments[i + 1] == '\n') {
+        const char c = comments[i];
+        if (c == '\r' && i + 1 < comments.size() && comments[i + 1] == '\n') {
             stored += '~';
             ++i;
-        } else if (comments[i] == '\n') {
-            // A bare line feed would end the row in the file.
+        } else if (c == '\n' || (fighter && c == '\r')) {
+            // A bare line feed would end the row in the file, a CR a fighter's column.
             stored += '~';
+        } else if (fighter && c == '\t') {
+            stored += ' ';
         } else {
-            stored += comments[i];
+            stored += c;
         }
     }
     return stored;
+}
+
+std::string CommitInto(std::string_view column, std::string_view comments, CommentColumn kind)
+{
+    const std::size_t marker = column.find(kCommentMarker);
+    if (marker == std::string_view::npos && comments.empty())
+        return std::string(column);
+
+    const std::string_view lineEnd = LineEndOf(column);
+    std::string updated;
+    if (marker == std::string_view::npos) {
+        updated = column.substr(0, column.size() - lineEnd.size());
+        updated += ' ';
+    } else {
+        updated = column.substr(0, marker);
+    }
+    if (!comments.empty()) {
+        updated += kCommentMarker;
+        updated += StoredComments(comments, kind);
+    }
+    updated += lineEnd;
+    return updated;
 }
 
 } // namespace
@@ -57,24 +89,12 @@ std::string LoadComments(std::string_view column)
 
 std::string CommitComments(std::string_view column, std::string_view comments)
 {
-    const std::size_t marker = column.find(kCommentMarker);
-    if (marker == std::string_view::npos && comments.empty())
-        return std::string(column);
+    return CommitInto(column, comments, CommentColumn::ShipRemainder);
+}
 
-    const std::string_view lineEnd = LineEndOf(column);
-    std::string updated;
-    if (marker == std::string_view::npos) {
-        updated = column.substr(0, column.size() - lineEnd.size());
-        updated += ' ';
-    } else {
-        updated = column.substr(0, marker);
-    }
-    if (!comments.empty()) {
-        updated += kCommentMarker;
-        updated += StoredComments(comments);
-    }
-    updated += lineEnd;
-    return updated;
+std::string CommitFighterComments(std::string_view column, std::string_view comments)
+{
+    return CommitInto(column, comments, CommentColumn::FighterLast);
 }
 
 } // namespace keelmark

@@ -44,6 +44,44 @@ void AppendWeaponLines(std::string& text, const ShipRecord& record)
     }
 }
 
+/// The name of a fighter weapon type: the first line of its description.
+std::string_view FighterWeaponName(std::string_view code)
+{
+    const int row = FindFighterWeaponType(code);
+    if (row == 0)
+        return code;
+    const std::string_view description = FighterWeaponDescription(row);
+    return description.substr(0, description.find('\n'));
+}
+
+void AppendFighterSlotLine(std::string& text, const ShipRecord& record, int slot)
+{
+    const std::string_view number = record.Column(fcol::SlotNumColumn(slot));
+    const std::string_view type = record.Column(fcol::SlotTypeColumn(slot));
+    const std::string_view arc = record.Column(fcol::SlotArcColumn(slot));
+    const std::string_view shots = record.Column(fcol::SlotShotsColumn(slot));
+    if (number.empty() && type.empty() && arc.empty() && shots.empty())
+        return;
+    std::string line;
+    if (!number.empty()) {
+        line += number;
+        line += "x ";
+    }
+    line += FighterWeaponName(type);
+    auto append = [&line](std::string_view part, std::string_view unit) {
+        if (part.empty())
+            return;
+        if (!line.empty())
+            line += ", ";
+        line += part;
+        line += unit;
+    };
+    append(arc, "");
+    append(shots, shots == "1" ? " shot" : " shots");
+    text += line;
+    text += "\r\n";
+}
+
 } // namespace
 
 std::string ComposeStatisticsText(const ShipRecord& record)
@@ -84,6 +122,25 @@ std::string ComposeStatisticsText(const ShipRecord& record)
         text += FormatInt(fighters);
     text += "\r\n\r\n";
     AppendWeaponLines(text, record);
+    return text;
+}
+
+std::string ComposeFighterStatisticsText(const ShipRecord& record)
+{
+    std::string text;
+    text.reserve(256);
+    AppendColumns(text, record,
+                  {{"Designation: ", fcol::kClass},
+                   {"\r\nName: ", fcol::kFullName},
+                   {"\r\nSpeed: ", fcol::kSpeed},
+                   {"\r\nDamage: ", fcol::kDamage},
+                   {"\r\nSize: ", fcol::kSize},
+                   {"\r\nBPV: ", fcol::kBpv},
+                   {"\r\nYears: ", fcol::kYearFirst},
+                   {" - ", fcol::kYearLast}});
+    text += "\r\n\r\n";
+    for (int slot = 1; slot <= fcol::kSlotCount; ++slot)
+        AppendFighterSlotLine(text, record, slot);
     return text;
 }
 
