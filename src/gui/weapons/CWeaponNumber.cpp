@@ -1,13 +1,12 @@
 #include "weapons/CWeaponNumber.h"
 
 #include "app/AppSettings.h"
-#include "rules/WeaponSlotRules.h"
-#include "util/AsciiCase.h"
-#include "widgets/CMyBitmapButton.h"
+#include "weapons/CCountButtons.h"
 #include "widgets/CPictureStatic.h"
 #include "widgets/ControlId.h"
 #include "widgets/PrivateMessage.h"
-#include "widgets/SpecText.h"
+
+#include <array>
 
 namespace keelmark::gui {
 
@@ -20,7 +19,6 @@ constexpr int kPictureLeft = 62;
 constexpr int kPictureTop = 6;
 constexpr int kLastWeaponBit = 6;
 
-const std::array<const char*, 4> kCaptions{"NUMBER_1", "NUMBER_2", "NUMBER_3", "NUMBER_4"};
 const std::array<int, 4> kButtonIds{1333, 1336, 1338, 1340};
 
 } // namespace
@@ -28,22 +26,30 @@ const std::array<int, 4> kButtonIds{1333, 1336, 1338, 1340};
 CWeaponNumber::CWeaponNumber(QWidget* parent)
     : CWeaponPickPage(QStringLiteral("Num Select"), 1, QSize(297, 199), parent)
 {
-    for (int number = 1; number <= 4; ++number) {
-        const auto index = static_cast<std::size_t>(number - 1);
-        CMyBitmapButton* button =
-            AddPictureButton(kButtonIds[index], QString::fromLatin1(kCaptions[index]), kButtonLeft,
-                             kButtonTop + (number - 1) * kButtonPitch, QString::number(number));
-        connect(button, &QAbstractButton::clicked, this, [this, number] { OnNumberClicked(number); });
-        m_buttons[index] = button;
-    }
+    m_numbers = new CCountButtons(*this, kButtonIds, QPoint(kButtonLeft, kButtonTop), kButtonPitch,
+                                  WM_WEAPON_NUMBER_CHANGED, QString());
     m_picture = new CPictureStatic(this);
     SetControlId(m_picture, kPicture);
     m_picture->move(Units().Point(kPictureLeft, kPictureTop));
     m_picture->setAccessibleName(QStringLiteral("Weapon picture"));
     m_picture->setToolTip(QString());
     connect(m_picture, &QAbstractButton::clicked, this, &CWeaponNumber::OnPictureClicked);
-    RefreshSelection();
     ShowDecorativePicture(settings::kWeaponBit.Read());
+}
+
+void CWeaponNumber::SetNumber(const QString& number)
+{
+    m_numbers->SetText(number);
+}
+
+const QString& CWeaponNumber::Number() const
+{
+    return m_numbers->Text();
+}
+
+CMyBitmapButton* CWeaponNumber::NumberButton(int number) const
+{
+    return m_numbers->Button(number);
 }
 
 int CWeaponNumber::DecorativePictureId(int weaponBit)
@@ -66,20 +72,7 @@ int CWeaponNumber::DecorativePictureId(int weaponBit)
 
 void CWeaponNumber::RefreshSelection()
 {
-    const int marked = MarkedNumber(ToSpecBytes(m_number));
-    for (int number = 1; number <= 4; ++number)
-        NumberButton(number)->SetSelected(number == marked);
-}
-
-void CWeaponNumber::OnNumberClicked(int number)
-{
-    const QString text = QString::number(number);
-    if (!EqualsIgnoringAsciiCase(ToSpecBytes(m_number), ToSpecBytes(text))) {
-        m_number = text;
-        PostToOwner(WM_WEAPON_NUMBER_CHANGED);
-    }
-    for (int other = 1; other <= 4; ++other)
-        NumberButton(other)->SetSelected(other == number);
+    m_numbers->RefreshSelection();
 }
 
 void CWeaponNumber::OnPictureClicked()

@@ -2,10 +2,9 @@
 
 #include "weapons/CWeaponPickPage.h"
 
-#include <array>
-
 namespace keelmark::gui {
 
+class CCountButtons;
 class CPictureStatic;
 
 /// The number page of the weapon edit dialog: four picture buttons for "1" to "4" and a
@@ -19,14 +18,14 @@ public:
 
     explicit CWeaponNumber(QWidget* parent = nullptr);
 
-    void SetNumber(const QString& number) { m_number = number; }
-    const QString& Number() const { return m_number; }
+    void SetNumber(const QString& number);
+    const QString& Number() const;
 
     /// Marks the button whose number the number text's leading digits give.
     void RefreshSelection();
 
     /// The button of `number` (1 to 4).
-    CMyBitmapButton* NumberButton(int number) const { return m_buttons[static_cast<std::size_t>(number - 1)]; }
+    CMyBitmapButton* NumberButton(int number) const;
     CPictureStatic* Picture() const { return m_picture; }
 
     /// The decorative picture that a "WeaponBit" value selects: 934 to 938 for 2 to 6,
@@ -34,13 +33,11 @@ public:
     static int DecorativePictureId(int weaponBit);
 
 private:
-    void OnNumberClicked(int number);
     void OnPictureClicked();
     void ShowDecorativePicture(int weaponBit);
 
-    std::array<CMyBitmapButton*, 4> m_buttons{};
+    CCountButtons* m_numbers = nullptr;
     CPictureStatic* m_picture = nullptr;
-    QString m_number;
 };
 
 } // namespace keelmark::gui

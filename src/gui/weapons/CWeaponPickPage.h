@@ -28,7 +28,6 @@ public:
     /// The caption with its mnemonic marked, for the sheet's tab.
     QString TabText() const;
 
-protected:
     /// Posts `message` to the owner page; nothing when there is none.
     void PostToOwner(int message) const;
 

@@ -1,11 +1,7 @@
 #include "weapons/CWeaponType.h"
 
-#include "util/AsciiCase.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
-#include "widgets/PrivateMessage.h"
-#include "widgets/SpecText.h"
-#include "widgets/ToolTipGate.h"
 
 #include <QPushButton>
 
@@ -45,9 +41,8 @@ bool InGroup(const auto& group, int controlId)
 } // namespace
 
 CWeaponType::CWeaponType(QWidget* parent)
-    : CWeaponPickPage(QStringLiteral("Type Select"), 0, QSize(292, 191), parent)
+    : CTypePickPage(QSize(292, 191), kShipWeaponTypeCount, parent)
 {
-    ToolTipGate::Govern(this);
     BuildTypeButtons();
     BuildGroupChoice();
     RefreshSelection();
@@ -60,11 +55,9 @@ void CWeaponType::BuildTypeButtons()
             for (std::size_t line = 0; line < layout[column].size(); ++line) {
                 const int row = RowOfCaption(layout[column][line]);
                 const WeaponType& type = kShipWeaponTypes[static_cast<std::size_t>(row - 1)];
-                CMyBitmapButton* button = AddPictureButton(
-                    type.controlId, Latin1(type.caption), left + static_cast<int>(column) * columnPitch,
-                    kTop + static_cast<int>(line) * kRowPitch, Latin1(type.displayName), Latin1(type.toolTip));
-                connect(button, &QAbstractButton::clicked, this, [this, row] { OnTypeClicked(row); });
-                m_buttons[static_cast<std::size_t>(row - 1)] = button;
+                AddTypeButton(row, type.controlId, Latin1(type.caption), left + static_cast<int>(column) * columnPitch,
+                              kTop + static_cast<int>(line) * kRowPitch, Latin1(type.displayName),
+                              Latin1(type.toolTip));
             }
         }
     };
@@ -88,24 +81,21 @@ void CWeaponType::BuildGroupChoice()
     m_seeking = makeChoice(kSeekingRadio, QStringLiteral("&Seeking Weapons"), kDirectFireLeft + 76, 80, kSeeking);
 }
 
-void CWeaponType::OnTypeClicked(int row)
+int CWeaponType::FindRow(std::string_view code) const
 {
-    const WeaponType& type = kShipWeaponTypes[static_cast<std::size_t>(row - 1)];
-    if (!EqualsIgnoringAsciiCase(ToSpecBytes(m_typeCode), type.code)) {
-        m_typeCode = Latin1(type.code);
-        PostToOwner(WM_WEAPON_TYPE_CHANGED);
-    }
-    RefreshSelection();
+    return FindShipWeaponType(code);
 }
 
-void CWeaponType::RefreshSelection()
+std::string_view CWeaponType::RowCode(int row) const
 {
-    m_descriptionIndex = FindShipWeaponType(ToSpecBytes(m_typeCode));
-    for (int row = 1; row <= kShipWeaponTypeCount; ++row)
-        TypeButton(row)->SetSelected(row == m_descriptionIndex);
-    const bool seeking = m_descriptionIndex != 0
-                         && InGroup(kSeekingGroupControls,
-                                    kShipWeaponTypes[static_cast<std::size_t>(m_descriptionIndex - 1)].controlId);
+    return kShipWeaponTypes[static_cast<std::size_t>(row - 1)].code;
+}
+
+void CWeaponType::SelectionRefreshed()
+{
+    const int row = DescriptionIndex();
+    const bool seeking =
+        row != 0 && InGroup(kSeekingGroupControls, kShipWeaponTypes[static_cast<std::size_t>(row - 1)].controlId);
     ShowGroup(seeking ? kSeeking : kDirectFire);
 }
 
