@@ -79,7 +79,7 @@ private slots:
     void UneditedCommentsLeaveTheRowAlone();
     void StatisticsAreComposedAtEachLoad();
     void ExchangeButtonsCallTheHost();
-    void FighterCommentIsShownReadOnly();
+    void FighterCommentIsAddedEditedAndRemoved();
 };
 
 void CommentPageTest::TwoLineCommentIsStoredOnOneLine()
@@ -208,20 +208,62 @@ void CommentPageTest::ExchangeButtonsCallTheHost()
     QCOMPARE(host.imports, 1);
 }
 
-void CommentPageTest::FighterCommentIsShownReadOnly()
+void CommentPageTest::FighterCommentIsAddedEditedAndRemoved()
 {
     EditorHarness editor;
     const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("f.txt"));
+    const ShipSpecTable asRead = ReadTable(path);
     QVERIFY(editor.Start({path}));
     CKeelmarkView& view = editor.View();
-    QVERIFY(ShowShip(editor, kFederation, QStringLiteral("A-10")));
     KeelmarkComments* page = view.FighterCommentPage();
+
+    // Looking at a stored comment changes nothing; the statistics are the fighter's.
+    QVERIFY(ShowShip(editor, kFederation, QStringLiteral("A-10")));
     ShowPage(editor, page);
     QCOMPARE(page->CommentsText(), QStringLiteral("Heavy attack fighter.\r\nNeeds a double bay."));
-    QVERIFY(CommentBox(page)->isReadOnly());
-    QCOMPARE(page->StatisticsText(), QString());
+    QVERIFY(page->StatisticsText().startsWith(QStringLiteral("Designation: A-10\r\nName: A-10 Warthog\r\n")));
+    QVERIFY(page->StatisticsText().contains(QStringLiteral("2x Photon Torpedo, FA, 1 shot\r\n")));
     ShowPage(editor, view.FighterPage());
     QVERIFY(!editor.Document().IsModified());
+
+    // Added: two lines and a pasted tab, in F-14's empty comment column.
+    QVERIFY(ShowShip(editor, kFederation, QStringLiteral("F-14")));
+    ShowPage(editor, page);
+    QPlainTextEdit* box = CommentBox(page);
+    QVERIFY(!box->isReadOnly());
+    box->setFocus();
+    box->insertPlainText(QStringLiteral("Fast\tinterceptor"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, QStringLiteral("Two seats"));
+    ShowPage(editor, view.FighterPage());
+    const auto stored = [&] { return ColumnOf(editor.Document().Table(), "Federation", "F-14", fcol::kComment); };
+    QCOMPARE(stored(), std::string(" Keelmark Comment:Fast interceptor~Two seats"));
+    QVERIFY(editor.Document().IsModified());
+
+    // Edited, then saved: the row is still one line and reads back as committed.
+    ShowPage(editor, page);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("Edited"));
+    ShowPage(editor, view.FighterPage());
+    QCOMPARE(stored(), std::string(" Keelmark Comment:Edited"));
+    editor.Trigger(CMainFrame::kFileSave);
+    const ShipSpecTable saved = ReadTable(path);
+    QCOMPARE(saved.RecordCount(), asRead.RecordCount());
+    QCOMPARE(ColumnOf(saved, "Federation", "F-14", fcol::kComment), std::string(" Keelmark Comment:Edited"));
+    QCOMPARE(ColumnOf(saved, "Federation", "F-14", fcol::kFullName), std::string("F-14 Tomcat"));
+    QCOMPARE(ColumnOf(saved, "Federation", "F-14", kRemainderColumn), std::string());
+
+    // Removed: the column keeps only the space the comment brought, and the file is the
+    // plain save of the file as read but for that.
+    ShowPage(editor, page);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    ShowPage(editor, view.FighterPage());
+    QCOMPARE(stored(), std::string(" "));
+    editor.Trigger(CMainFrame::kFileSave);
+    ShipSpecTable expected = ReadTable(editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("e.txt")));
+    expected.Records()[static_cast<std::size_t>(expected.FindRecord("Federation", "F-14"))].SetColumn(fcol::kComment, " ");
+    QVERIFY(FileBytes(path) == QByteArray::fromStdString(expected.ToSpecText()));
 }
 
 QTEST_MAIN(CommentPageTest)

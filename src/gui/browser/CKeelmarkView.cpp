@@ -678,6 +678,7 @@ void CKeelmarkView::CommitCurrentShip()
     ShipRecord& record = GetRecords()[index];
     if (IsFighterFile()) {
         m_fighterPage->CommitRecord(record);
+        m_fighterCommentPage->CommitRecord(record);
         UpdateData(true);
         m_document.SetColumnIfChanged(record, fcol::kFullName, ToSpecBytes(m_fullName));
         return;

@@ -1,25 +1,78 @@
 #pragma once
 
-#include "pages/CShipPage.h"
+#include "weapons/CWeaponSlotPage.h"
+
+class QLabel;
 
 namespace keelmark::gui {
 
-/// The fighter General page: systems, interface picture, model file and five weapon slots. (Its controls are still to come.)
-class CFightDialog : public CShipPage {
+class CFWeaponEditDialog;
+
+/// The fighter General page: the fighter's systems (speed, damage, size, point value,
+/// years, ECM, ECCM, ground attack bonus, carrier size, ADD 6), its interface name ("UI")
+/// with its picture, its model file ("Geometry"), and its five weapon slots as a grid of
+/// colour cells (number, type, arc and shots), edited through the fighter weapon edit
+/// dialog.
+///
+/// The UI list takes only its listed names: typing into it puts the selected entry back
+/// (or empties it when none is selected). A fighter's point value is its own column, typed
+/// like any other; the program computes none.
+class CFightDialog : public CWeaponSlotPage {
     Q_OBJECT
 public:
     explicit CFightDialog(PageHost& host, QWidget* parent = nullptr);
 
     /// Control ids of the page.
     enum ControlId {
+        kSpeed = 1053,
+        kDamage = 1387,
+        kAdd6 = 1388,
+        kGaBonus = 1389,
+        kEcm = 1390,
+        kEccm = 1391,
+        kBpv = 1392,
+        kCarrierSize = 1393,
+        kYearFirst = 1394,
+        kYearLast = 1395,
+        kSize = 1396,
         kInterfaceList = 1397,
+        kGeometry = 1398,
+        kBrowse = 1399,
+        kPicture = 1069,
     };
 
-    /// Shows the fighter's interface picture for interface `name`.
+    /// Loads the fighter; an open weapon edit dialog shows its slot 1.
+    void LoadRecord(const ShipRecord& record) override;
+    /// Writes the slots, then the fields.
+    void CommitRecord(ShipRecord& record) override;
+    void ClearFields() override;
+
+    /// Shows the fighter's interface picture (the "-a" archive of `name`); hidden while no
+    /// hard-point layouts are loaded.
     void UpdateFighterPicture(const QString& name);
+
+    /// The open weapon edit dialog, or nullptr.
+    CFWeaponEditDialog* WeaponEditor() const;
 
 protected:
     const FieldLimit* FindLimit(int id) const override;
+    void FieldChanged(int id) override;
+
+    CWeaponEditDialogBase* CreateEditor() override;
+    void LoadEditorSlot(CWeaponEditDialogBase& editor, int slot) override;
+    bool TypeHasShots(const QString& type) const override;
+
+private:
+    void BindFields();
+    QWidget* BuildSystems();
+    QWidget* BuildInterface();
+    QWidget* BuildGeometry();
+    /// Puts the UI list's selected entry back into its edit part (empties it without a
+    /// selection), then shows the picture of the UI name.
+    void OnInterfaceEdited();
+    void OnBrowse();
+
+    QLabel* m_picture = nullptr;
 };
 
 } // namespace keelmark::gui

@@ -161,18 +161,23 @@ void KeelmarkComments::LoadFighterComment(const ShipRecord& record)
 {
     m_fighterSheet = true;
     m_comments = ToQString(LoadComments(record.Column(fcol::kComment)));
-    m_statistics.clear();
+    m_statistics = ToQString(ComposeFighterStatisticsText(record));
     ShowTexts();
 }
 
 void KeelmarkComments::CommitRecord(ShipRecord& record)
 {
-    // A fighter's columns are not a ship's: its comment is not stored.
-    if (m_fighterSheet || !CommentsEdited())
+    if (!CommentsEdited())
         return;
     m_comments = FromDisplay(*m_commentsEdit);
-    Host().SetColumnIfChanged(record, col::kRemainder,
-                              CommitComments(record.Column(col::kRemainder), ToSpecBytes(m_comments)));
+    const std::string comments = ToSpecBytes(m_comments);
+    if (m_fighterSheet) {
+        // A fighter's comments end its row's last stored column.
+        Host().SetColumnIfChanged(record, fcol::kComment,
+                                  CommitFighterComments(record.Column(fcol::kComment), comments));
+        return;
+    }
+    Host().SetColumnIfChanged(record, col::kRemainder, CommitComments(record.Column(col::kRemainder), comments));
 }
 
 void KeelmarkComments::ClearFields()
@@ -194,7 +199,6 @@ bool KeelmarkComments::CommentsEdited() const
 
 void KeelmarkComments::ShowTexts()
 {
-    m_commentsEdit->setReadOnly(m_fighterSheet);
     // Setting the same text again would move the caret and the view to the start.
     if (FromDisplay(*m_commentsEdit) != m_comments)
         m_commentsEdit->setPlainText(ToDisplay(m_comments));

@@ -11,8 +11,8 @@ namespace keelmark::gui {
 /// single-ship Export and Import buttons and the About area. Each sheet has one.
 ///
 /// Comments the user did not edit are never written back, so looking at a ship leaves
-/// its row as it is, whatever the comment holds. The fighter sheet's page shows the
-/// fighter's comment read-only: a fighter commit does not store comments.
+/// its row as it is, whatever the comment holds. The fighter sheet's page edits the
+/// fighter's comment in its last column and shows the fighter's statistics.
 class KeelmarkComments : public CShipPage {
     Q_OBJECT
 public:
@@ -28,12 +28,13 @@ public:
 
     /// Loads the ship's comments and composes its statistics text.
     void LoadRecord(const ShipRecord& record) override;
-    /// Writes edited comments into the ship's remainder column.
+    /// Writes edited comments into the ship's remainder column (a fighter's last column
+    /// on the fighter sheet).
     void CommitRecord(ShipRecord& record) override;
     void ClearFields() override;
 
-    /// Shows the comment of a fighter (the fighter sheet's page), read-only, with an
-    /// empty statistics text.
+    /// Loads the comment of a fighter (the fighter sheet's page) and composes its
+    /// statistics text.
     void LoadFighterComment(const ShipRecord& record);
 
     /// The comments as the page holds them now, lines separated by CR LF.

@@ -2,19 +2,17 @@
 
 #include "data/HardpointLayouts.h"
 #include "pages/FieldWidth.h"
+#include "pages/ModelFileChooser.h"
 #include "pages/PageHost.h"
 #include "rules/ListExchange.h"
-#include "rules/ModelPath.h"
 #include "spec/Columns.h"
 #include "widgets/CColorCellButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/HardpointColors.h"
-#include "widgets/PromptService.h"
 #include "widgets/ShipPictureCache.h"
 #include "widgets/SpecText.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,22 +52,6 @@ void ShowPicture(QLabel& target, const QImage& image)
     else
         target.setPixmap(QPixmap::fromImage(image));
     target.show();
-}
-
-/// The models folder of the document's game folder as it is spelled on disk: the folder
-/// names of the path rule are matched without regard to letter case, which a file system
-/// may not do. Empty when the document lies in no assets folder.
-QString ModelDialogFolder(const QString& documentPath)
-{
-    const std::string folder = ModelFolderForDocument(ToSpecBytes(documentPath));
-    if (folder.empty())
-        return {};
-    QString models = QDir::fromNativeSeparators(ToQString(folder));
-    if (QDir(models).exists())
-        return models;
-    QDir assets(models + QStringLiteral(".."));
-    const QStringList found = assets.entryList({QStringLiteral("models")}, QDir::Dirs);
-    return found.isEmpty() ? assets.absolutePath() : assets.absoluteFilePath(found.first());
 }
 
 } // namespace
@@ -268,16 +250,8 @@ QString KeelmarkGenPage::InterfaceNameForTyped(const QString& typed) const
 
 void KeelmarkGenPage::OnBrowse()
 {
-    const QString chosen =
-        Prompts().chooseOpenFile(QStringLiteral("Open"), ModelDialogFolder(Host().DocumentPath()), QString());
-    if (chosen.isEmpty())
-        return;
-    const std::optional<std::string> geometry = GeometryFromModelPath(ToSpecBytes(chosen));
-    if (!geometry) {
-        Prompts().inform(ToQString(kModelFolderRequiredText));
-        return;
-    }
-    SetValue(kGeometry, ToQString(*geometry));
+    if (const std::optional<QString> geometry = ChooseModelGeometry(Host().DocumentPath()))
+        SetValue(kGeometry, *geometry);
 }
 
 } // namespace keelmark::gui

@@ -85,7 +85,7 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
     auto* grid = new QGridLayout(current);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(3);
-    int row = 0;
+    int row = -1;
     for (const CurrentRow& info : rows) {
         auto* label = new QLabel(QString::fromLatin1(info.label), current);
         auto* value = new QLabel(current);
@@ -95,12 +95,16 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
         SetControlId(value, info.id);
         value->setAccessibleName(label->text());
         label->setBuddy(value);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(value, row, 1);
+        const bool beside = info.besidePrevious && row >= 0;
+        if (!beside)
+            ++row;
+        grid->addWidget(label, row, beside ? 2 : 0);
+        // A row without a neighbour takes the width of both.
+        grid->addWidget(value, row, beside ? 3 : 1);
         m_currentStatics.emplace_back(value, info.text);
-        ++row;
     }
     grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     m_currentBox = current;
 
     m_description = new QLabel(this);

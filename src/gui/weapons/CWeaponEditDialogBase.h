@@ -67,6 +67,8 @@ public:
     virtual QString TypeCode() const = 0;
     virtual QString ArcCode() const = 0;
     virtual QString NumberText() const = 0;
+    /// The shots of a fighter slot; ship slots have none.
+    virtual QString ShotsText() const { return {}; }
 
     /// The texts the dialog shows for its slot.
     const QString& SlotLabel() const { return m_slotLabel; }
@@ -74,6 +76,8 @@ public:
     const QString& Type() const { return m_type; }
     const QString& Arc() const { return m_arc; }
     const QString& Shots() const { return m_shots; }
+    /// Whether the slot's type uses shots, so that the check asks for them.
+    bool HasShots() const { return m_hasShots; }
 
     /// Makes the shortcuts of `window` (the main window's accelerators) work while this
     /// dialog is active too.
@@ -86,11 +90,13 @@ public slots:
 protected:
     /// What a row of the "Current" box shows.
     enum class CurrentText { SlotLabel, Number, Type, Arc, Shots };
-    /// One row of the "Current" box: its label, the id of its static and what it shows.
+    /// One row of the "Current" box: its label, the id of its static and what it shows;
+    /// `besidePrevious` puts it on the line of the row before, to its right.
     struct CurrentRow {
         const char* label;
         int id;
         CurrentText text;
+        bool besidePrevious = false;
     };
 
     CWeaponEditDialogBase(PageHost& host, QWidget* parent);

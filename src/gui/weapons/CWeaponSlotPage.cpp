@@ -264,6 +264,9 @@ void CWeaponSlotPage::HandleMessage(const PrivateMessage& message)
     case WM_WEAPON_NUMBER_CHANGED:
         OnNumberChanged();
         break;
+    case WM_WEAPON_SHOTS_CHANGED:
+        OnShotsChanged();
+        break;
     default:
         break;
     }
@@ -360,6 +363,17 @@ void CWeaponSlotPage::OnNumberChanged()
 {
     m_slots[static_cast<std::size_t>(m_current)].number = m_editor->NumberText();
     GuideTo(SlotChange::Number);
+    ShowSlotFields();
+    RefreshEditor(m_current);
+    if (!m_editor)
+        return;
+    m_editor->ShowFields();
+    Host().RecalcPointValue();
+}
+
+void CWeaponSlotPage::OnShotsChanged()
+{
+    m_slots[static_cast<std::size_t>(m_current)].shots = m_editor->ShotsText();
     ShowSlotFields();
     RefreshEditor(m_current);
     if (!m_editor)

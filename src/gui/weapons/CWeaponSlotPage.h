@@ -119,6 +119,7 @@ private:
     void OnArcChanged();
     void OnTypeChanged();
     void OnNumberChanged();
+    void OnShotsChanged();
     void GuideTo(SlotChange change);
     void DestroyEditor();
 

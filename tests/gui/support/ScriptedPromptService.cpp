@@ -36,6 +36,7 @@ bool ScriptedPromptService::AllAnswersUsed() const
 void ScriptedPromptService::ClearHistory()
 {
     m_history.clear();
+    m_openFolders.clear();
     m_unanswered = 0;
 }
 
@@ -67,10 +68,11 @@ void ScriptedPromptService::beep()
     m_history.append({Kind::Beep, QString()});
 }
 
-QString ScriptedPromptService::chooseOpenFile(const QString& caption, const QString&,
+QString ScriptedPromptService::chooseOpenFile(const QString& caption, const QString& folder,
                                               const QString& filter)
 {
     m_history.append({Kind::OpenFile, caption + QLatin1Char('|') + filter});
+    m_openFolders.append(folder);
     return Take(m_openFiles, QString());
 }
 

@@ -29,6 +29,8 @@ public:
     void QueueSaveFile(const QString& path) { m_saveFiles.enqueue(path); }
 
     const QList<Prompt>& History() const { return m_history; }
+    /// The folders the open file dialogs started in, in order.
+    const QStringList& OpenFolders() const { return m_openFolders; }
     /// Texts of the prompts of one kind, in order.
     QStringList Texts(Kind kind) const;
     /// How many prompts of one kind were met.
@@ -53,6 +55,7 @@ private:
     T Take(QQueue<T>& queue, T fallback);
 
     QList<Prompt> m_history;
+    QStringList m_openFolders;
     QQueue<bool> m_yesNo;
     QQueue<bool> m_okCancel;
     QQueue<SaveAnswer> m_saveAnswers;
