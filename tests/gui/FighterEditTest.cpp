@@ -1,0 +1,236 @@
+// The fighter sample as a modder uses it: every fighter walked without an edit (both
+// pages, every weapon slot in the dialog) leaves the file as read and the document never
+// modified; one edit per column group and a weapon slot changes exactly those columns.
+// Also screenshots of the fighter page and the fighter weapon dialog.
+//
+// "As read" for a fighter file: the header keeps its CR LF line ends, while each fighter
+// row is written back ending in a bare LF (the CR ends the row's last column and is not
+// stored). That is what a save of the file without edits writes, byte for byte.
+
+#include "EditorHarness.h"
+#include "FighterDriver.h"
+#include "ShipWalk.h"
+#include "WeaponDriver.h"
+
+#include "app/CKeelmarkDoc.h"
+#include "app/CMainFrame.h"
+#include "browser/CKeelmarkView.h"
+#include "fighters/CFWeaponEditDialog.h"
+#include "fighters/CFightDialog.h"
+#include "pages/KeelmarkComments.h"
+#include "spec/Columns.h"
+#include "spec/ShipSpecTable.h"
+#include "widgets/ControlId.h"
+#include "widgets/SpecText.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QSet>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <map>
+
+using namespace keelmark;
+using namespace keelmark::gui;
+using namespace keelmark::gui::test;
+using Column = CWeaponSlotPage::SlotColumn;
+
+namespace {
+
+constexpr int kFederation = 1;
+constexpr int kKlingon = 2;
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+/// The columns a fighter row stores, and the text behind them.
+std::vector<int> StoredColumns()
+{
+    std::vector<int> columns;
+    for (int column = 0; column <= fcol::kComment; ++column)
+        columns.push_back(column);
+    columns.push_back(fcol::kRemainder);
+    return columns;
+}
+
+} // namespace
+
+class FighterEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void walkingEveryFighterChangesNothing();
+    void oneEditPerColumnGroupChangesOnlyThoseColumns();
+    void screenshots();
+};
+
+void FighterEditTest::walkingEveryFighterChangesNothing()
+{
+    EditorHarness editor;
+    FighterDriver fighters(editor);
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("walk.txt"));
+    const QByteArray original = Bytes(path);
+    const QByteArray asRead = QByteArray::fromStdString(ReadTable(path).ToSpecText());
+    // The plain save differs from the sample only by the CR of each fighter row.
+    const qsizetype headerEnd = original.indexOf("Comment\r\n") + 9;
+    QVERIFY(asRead.left(headerEnd) == original.left(headerEnd));
+    QVERIFY(asRead.mid(headerEnd) == QByteArray(original.mid(headerEnd)).replace("\r\n", "\n"));
+
+    QVERIFY(editor.Start({path}));
+    CKeelmarkView& view = editor.View();
+    bool everModified = false;
+    connect(&editor.Document(), &CKeelmarkDoc::ModifiedChanged, this,
+            [&everModified](bool modified) { everModified = everModified || modified; });
+    QSet<QString> walked;
+    ForEachShip(editor, [&](int) {
+        walked.insert(findControl<QLineEdit>(&view, CKeelmarkView::kRaceField)->text() + QLatin1Char('/')
+                      + findControl<QComboBox>(&view, CKeelmarkView::kClassBox)->currentText());
+        ShowPage(editor, view.FighterCommentPage());
+        ShowPage(editor, view.FighterPage());
+        WeaponDriver::Settle();
+        // Every slot in the dialog, round to the first again.
+        fighters.ClickCell(1, Column::Type);
+        for (int step = 0; step < fcol::kSlotCount; ++step)
+            fighters.ClickDialogButton(CFWeaponEditDialog::kNext);
+        QCOMPARE(fighters.CurrentText(CFWeaponEditDialog::kSlotLabel), QStringLiteral("1"));
+        fighters.ClickDialogButton(CFWeaponEditDialog::kDone);
+        QVERIFY(!fighters.Dialog());
+    });
+    QCOMPARE(walked.size(), ReadTable(path).RecordCount());
+    QVERIFY(!everModified);
+    QCOMPARE(editor.Prompts().History().size(), 0);
+
+    editor.Trigger(CMainFrame::kFileSave);
+    QVERIFY(Bytes(path) == asRead);
+    QVERIFY(!everModified);
+}
+
+void FighterEditTest::oneEditPerColumnGroupChangesOnlyThoseColumns()
+{
+    EditorHarness editor;
+    FighterDriver fighters(editor);
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("edit.txt"));
+    const ShipSpecTable asRead = ReadTable(path);
+    QVERIFY(editor.Start({path}));
+    CKeelmarkView& view = editor.View();
+    fighters.ShowFighter(kKlingon, QStringLiteral("Z-V"));
+
+    // Systems. Each keystroke is range-checked, and a "1" alone lies below Speed's
+    // minimum of 6: the user changes the last digit of 15 instead.
+    auto* speed = findControl<QLineEdit>(&fighters.Page(), CFightDialog::kSpeed);
+    speed->setFocus();
+    speed->setSelection(1, 1);
+    QTest::keyClicks(speed, QStringLiteral("2"));
+    QCOMPARE(speed->text(), QStringLiteral("12"));
+    editor.Type(CFightDialog::kBpv, QStringLiteral("9"));
+    editor.Type(CFightDialog::kYearLast, QStringLiteral("190"));
+    // UI, from the list.
+    auto* ui = findControl<QComboBox>(&fighters.Page(), CFightDialog::kInterfaceList);
+    const int hydran = ui->findText(QStringLiteral("FtrHyd"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    QVERIFY(hydran >= 0);
+    ui->setCurrentIndex(hydran);
+    emit ui->activated(hydran);
+    // Geometry, through "Browse".
+    editor.Prompts().QueueOpenFile(QStringLiteral("C:\\Games\\SFC\\Assets\\Models\\Fighters\\ZV2.mod"));
+    QTest::mouseClick(findControl<QAbstractButton>(&fighters.Page(), CFightDialog::kBrowse), Qt::LeftButton);
+    // Full name, on the main form.
+    editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Z-V Heavy Fighter B"));
+    // A new weapon slot: type, arc, number and shots.
+    fighters.ClickCell(3, Column::Type);
+    fighters.ChooseType(QStringLiteral("DisF"));
+    fighters.ChooseArc(QStringLiteral("FH"));
+    fighters.ChooseNumber(1);
+    fighters.ChooseShots(2);
+    fighters.ClickDialogButton(CFWeaponEditDialog::kDone);
+    // Comment.
+    ShowPage(editor, view.FighterCommentPage());
+    auto* comments = findControl<QPlainTextEdit>(view.FighterCommentPage(), KeelmarkComments::kComments);
+    comments->setFocus();
+    QTest::keyClicks(comments, QStringLiteral("Refit"));
+    ShowPage(editor, view.FighterPage());
+    // Another fighter is shown before saving: the edits stay with Z-V.
+    fighters.ShowFighter(kFederation, QStringLiteral("F-14"));
+    editor.Trigger(CMainFrame::kFileSave);
+    QVERIFY(!editor.Document().IsModified());
+
+    const std::map<int, std::string> expected{
+        {fcol::kSpeed, "12"},
+        {fcol::kBpv, "9"},
+        {fcol::kYearLast, "190"},
+        {fcol::kInterface, "FtrHyd"},
+        {fcol::kGeometry, "assets/models/fighters/zv2.mod"},
+        {fcol::kFullName, "Z-V Heavy Fighter B"},
+        {fcol::kComment, " Keelmark Comment:Refit"},
+        {fcol::SlotNumColumn(3), "1"},
+        {fcol::SlotTypeColumn(3), "DisF"},
+        {fcol::SlotArcColumn(3), "FH"},
+        {fcol::SlotShotsColumn(3), "2"},
+    };
+    const ShipSpecTable saved = ReadTable(path);
+    QCOMPARE(saved.RecordCount(), asRead.RecordCount());
+    const int edited = asRead.FindRecord("Klingon", "Z-V");
+    for (int row = 0; row < saved.RecordCount(); ++row) {
+        const ShipRecord& before = asRead.Records()[static_cast<std::size_t>(row)];
+        const ShipRecord& after = saved.Records()[static_cast<std::size_t>(row)];
+        for (const int column : StoredColumns()) {
+            const auto change = row == edited ? expected.find(column) : expected.end();
+            const std::string want = change != expected.end() ? change->second : std::string(before.Column(column));
+            QVERIFY2(after.Column(column) == want,
+                     qPrintable(QStringLiteral("row %1 column %2: \"%3\"").arg(row).arg(column)
+                                    .arg(ToQString(after.Column(column)))));
+        }
+    }
+    // Byte for byte, the file is the plain save with Z-V's line changed.
+    const QList<QByteArray> lines = Bytes(path).split('\n');
+    const QList<QByteArray> plain = QByteArray::fromStdString(asRead.ToSpecText()).split('\n');
+    QCOMPARE(lines.size(), plain.size());
+    int changed = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        changed += lines[i] != plain[i] ? 1 : 0;
+    QCOMPARE(changed, 1);
+}
+
+void FighterEditTest::screenshots()
+{
+    // Pictures for a user to look at (KEELMARK_SCREENSHOTS); the checks only make sure
+    // the fighter shown has its pictures.
+    EditorHarness editor;
+    FighterDriver fighters(editor);
+    QVERIFY(editor.Start({editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("f.txt"))}));
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    fighters.ShowFighter(kFederation, QStringLiteral("F-14"));
+    QVERIFY(!findControl<QLabel>(&fighters.Page(), CFightDialog::kPicture)->pixmap().isNull());
+    editor.SaveScreenshot(QStringLiteral("fighter-general-%1x").arg(scale));
+
+    fighters.ClickCell(2, Column::Type);
+    CFWeaponEditDialog* dialog = fighters.Dialog();
+    QVERIFY(!findControl<QLabel>(dialog, CFWeaponEditDialog::kPicture)->pixmap().isNull());
+    const struct {
+        WeaponPage page;
+        const char* name;
+    } pages[] = {{WeaponPage::Type, "type"}, {WeaponPage::Arc, "arc"}, {WeaponPage::Number, "num-shots"}};
+    for (const auto& shown : pages) {
+        fighters.ShowDialogPage(shown.page);
+        editor.SaveScreenshot(QStringLiteral("fighter-dialog-%1-%2x").arg(QString::fromLatin1(shown.name), scale),
+                              dialog);
+    }
+    // A phaser slot: the shots buttons are disabled.
+    fighters.ClickCell(1, Column::Number);
+    editor.SaveScreenshot(QStringLiteral("fighter-dialog-num-no-shots-%1x").arg(scale), dialog);
+    fighters.ClickDialogButton(CFWeaponEditDialog::kDone);
+
+    fighters.ShowFighter(kFederation, QStringLiteral("A-10"));
+    ShowPage(editor, editor.View().FighterCommentPage());
+    editor.SaveScreenshot(QStringLiteral("fighter-comment-%1x").arg(scale));
+}
+
+QTEST_MAIN(FighterEditTest)
+#include "FighterEditTest.moc"
