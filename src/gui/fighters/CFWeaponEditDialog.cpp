@@ -75,7 +75,11 @@ void CFWeaponEditDialog::PlaceControls()
     m_clearConfirm->setGeometry(units.Rect(kRightColumn, 119, kHalfWidth, 14));
     m_clearCancel->setGeometry(units.Rect(right, 119, kHalfWidth, 14));
     const int doneTop = kHeightUnits - kMargin - 16;
-    m_picture->setGeometry(units.Rect(kRightColumn, kPictureTop, kRightWidth, doneTop - 4 - kPictureTop));
+    // A square picture, in the middle of the room between the buttons.
+    const int side = units.X(kRightWidth);
+    const int room = units.Y(doneTop - 4) - units.Y(kPictureTop);
+    m_picture->setGeometry(QRect(QPoint(units.X(kRightColumn), units.Y(kPictureTop) + std::max(0, room - side) / 2),
+                                 QSize(side, std::min(side, room))));
     m_done->setGeometry(units.Rect(kRightColumn, doneTop, kRightWidth, 16));
 
     // After the shown page, Tab walks the dialog's buttons in reading order.

@@ -19,8 +19,8 @@ constexpr int kBoxHeight = 192;
 constexpr int kNumberBoxLeft = 51;
 constexpr int kShotsBoxLeft = 135;
 constexpr int kButtonInset = 7;
-constexpr int kButtonTop = 14;
-constexpr int kButtonPitch = 45;
+constexpr int kButtonTop = 17;
+constexpr int kButtonPitch = 44;
 
 const std::array<int, 4> kNumberIds{1496, 1479, 1480, 1481};
 const std::array<int, 4> kShotsIds{1424, 1426, 1428, 1430};

@@ -86,7 +86,8 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(3);
     int row = -1;
-    for (const CurrentRow& info : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CurrentRow& info = rows[i];
         auto* label = new QLabel(QString::fromLatin1(info.label), current);
         auto* value = new QLabel(current);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -98,9 +99,10 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
         const bool beside = info.besidePrevious && row >= 0;
         if (!beside)
             ++row;
+        // A value without a neighbour on its line takes the width of both.
+        const bool alone = !beside && (i + 1 == rows.size() || !rows[i + 1].besidePrevious);
         grid->addWidget(label, row, beside ? 2 : 0);
-        // A row without a neighbour takes the width of both.
-        grid->addWidget(value, row, beside ? 3 : 1);
+        grid->addWidget(value, row, beside ? 3 : 1, 1, alone ? 3 : 1);
         m_currentStatics.emplace_back(value, info.text);
     }
     grid->setColumnStretch(1, 1);
