@@ -29,6 +29,8 @@
 #include "TestFiles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QSet>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -121,6 +123,7 @@ private slots:
     void dialogBehavesAsTheShipDialog();
     void anotherFighterOpensSlotOne();
     void everyControlHasAnAccessibleName();
+    void keyboardWalksThePageAndShowsHelp();
 };
 
 void FighterPageTest::cellsFollowTheirSlotsType()
@@ -512,6 +515,47 @@ void FighterPageTest::everyControlHasAnAccessibleName()
     // Types that share a tool tip are told apart by their names.
     QCOMPARE(f.fighters.TypeButton(QStringLiteral("Ph1"))->accessibleName(), QStringLiteral("Phaser 1"));
     QCOMPARE(f.fighters.Dialog()->NumberPage()->ShotsButton(2)->accessibleName(), QStringLiteral("Shots 2"));
+}
+
+void FighterPageTest::keyboardWalksThePageAndShowsHelp()
+{
+    Fixture f;
+    f.fighters.ShowFighter(kFederation, QStringLiteral("F-14"));
+    QVERIFY(QTest::qWaitForWindowActive(&f.editor.Frame()));
+    CFightDialog& page = f.fighters.Page();
+    auto* help = findControl<QLabel>(&f.editor.View(), CKeelmarkView::kHelpBox);
+
+    // Tab walks the page as it reads; cells of empty slots other than Type take no focus.
+    findControl<QWidget>(&page, CFightDialog::kSize)->setFocus(Qt::TabFocusReason);
+    QList<int> walked;
+    QStringList helps;
+    for (int step = 0; step < 24; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QComboBox*>(focus->parent()))
+            focus = focus->parentWidget();
+        walked << ControlIdOf(focus);
+        WeaponDriver::Settle();
+        helps << help->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QList<int> expected{1396, 1053, 1387, 1392, 1394, 1395, 1390, 1391, 1389, 1393, 1388,
+                              1400, 1406, 1412, 1401, 1407, 1413, 1445, 1408, 1409, 1410, 1397, 1398, 1399};
+    QCOMPARE(walked, expected);
+    // Every field and cell has its own help text; "Browse" has none and leaves the
+    // model file's.
+    QCOMPARE(helps.last(), helps[helps.size() - 2]);
+    helps.removeLast();
+    for (int i = 0; i < helps.size(); ++i)
+        QVERIFY2(helps.indexOf(helps[i]) == i, qPrintable(QString::number(walked[i]) + QLatin1Char(' ') + helps[i]));
+    QVERIFY(!helps.contains(QString()));
+
+    // Space on a focused cell opens the dialog on the cell's slot and page.
+    f.fighters.Cell(2, Column::Arc)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.fighters.Cell(2, Column::Arc), Qt::Key_Space);
+    WeaponDriver::Settle();
+    QVERIFY(f.fighters.Dialog());
+    QCOMPARE(f.fighters.DialogPage(), WeaponPage::Arc);
+    QCOMPARE(f.fighters.CurrentText(CFWeaponEditDialog::kSlotLabel), QStringLiteral("2"));
 }
 
 QTEST_MAIN(FighterPageTest)

@@ -7,6 +7,7 @@
 #include "rules/FieldLimits.h"
 #include "rules/WeaponCatalog.h"
 #include "spec/Columns.h"
+#include "widgets/CColorCellButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/ShipPictureCache.h"
 #include "widgets/SpecText.h"
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <vector>
 
 namespace keelmark::gui {
 
@@ -56,7 +58,25 @@ CFightDialog::CFightDialog(PageHost& host, QWidget* parent)
     page->addWidget(BuildGeometry(), 2, 1);
     page->setRowStretch(3, 1);
     page->setColumnStretch(1, 1);
+    SetTabOrder();
     ShowSlotFields();
+}
+
+void CFightDialog::SetTabOrder()
+{
+    // As the page reads: the systems column by column, the grid slot by slot, the UI and
+    // the model file.
+    std::vector<QWidget*> chain;
+    for (const int id : {kSize, kSpeed, kDamage, kBpv, kYearFirst, kYearLast, kEcm, kEccm, kGaBonus, kCarrierSize, kAdd6})
+        chain.push_back(FindField(id)->control);
+    for (int slot = 0; slot < SlotCount(); ++slot) {
+        for (const SlotColumn column : {SlotColumn::Number, SlotColumn::Type, SlotColumn::Arc, SlotColumn::Shots})
+            chain.push_back(Cell(slot, column));
+    }
+    for (const int id : {kInterfaceList, kGeometry, kBrowse})
+        chain.push_back(findControl<QWidget>(this, id));
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CFightDialog::BindFields()
@@ -116,14 +136,6 @@ QWidget* CFightDialog::BuildSystems()
         grid->addWidget(field, place.row * 2 + 1, place.column, Qt::AlignLeft);
     }
     grid->setColumnStretch(6, 1);
-    // Tab walks the fields column by column, as they are read.
-    QWidget* previous = nullptr;
-    for (const Place& place : places) {
-        QWidget* field = FindField(place.id)->control;
-        if (previous)
-            setTabOrder(previous, field);
-        previous = field;
-    }
     return group;
 }
 

@@ -64,6 +64,7 @@ protected:
 
 private:
     void BindFields();
+    void SetTabOrder();
     QWidget* BuildSystems();
     QWidget* BuildInterface();
     QWidget* BuildGeometry();
