@@ -65,9 +65,8 @@ int RunBpv(const RuleArgs& args, Io& io)
 int RunStats(const RuleArgs& args, Io& io)
 {
     const ShipSpecTable table = LoadTable(args.file);
-    if (table.IsFighterFile())
-        throw CommandFailure{"statistics are composed for ship files only"};
-    io.out << ComposeStatisticsText(table.Records()[FindShip(table, args.race, args.className)]);
+    const ShipRecord& record = table.Records()[FindShip(table, args.race, args.className)];
+    io.out << (table.IsFighterFile() ? ComposeFighterStatisticsText(record) : ComposeStatisticsText(record));
     return kExitOk;
 }
 
@@ -101,8 +100,8 @@ void AddRuleCommands(CLI::App& app, Action& chosen)
         chosen = [args](Io& io) { return RunBpv(*args, io); };
     });
 
-    CLI::App* stats = app.add_subcommand("stats", "Print the statistics text of a ship");
-    stats->add_option("FILE", args->file, "Ship file")->required();
+    CLI::App* stats = app.add_subcommand("stats", "Print the statistics text of a ship or fighter");
+    stats->add_option("FILE", args->file, "Ship or fighter file")->required();
     stats->add_option("RACE", args->race, "Race name (column 0)")->required();
     stats->add_option("CLASS", args->className, "Class name")->required();
     stats->callback([&chosen, args] { chosen = [args](Io& io) { return RunStats(*args, io); }; });

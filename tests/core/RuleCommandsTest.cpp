@@ -119,10 +119,16 @@ TEST(StatsCommand, PrintsTheStatisticsTextAndNothingElse)
     EXPECT_NE(run.out.find("\r\nFighters: 1\r\n\r\n2x Plasma S\r\n"), std::string::npos);
 
     EXPECT_EQ(Cli({"stats", (folder / "ships.txt").string(), "Gorn", "G-XX"}).code, 1);
-    const CliRun fighters =
+    const CliRun missing =
         Cli({"stats", test::SourcePath("samples/ftrlist.txt").string(), "Federation", "x"});
-    EXPECT_EQ(fighters.code, 1);
-    EXPECT_EQ(fighters.out, "");
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(missing.out, "");
+    // A fighter file gives the fighter's statistics.
+    const CliRun fighter =
+        Cli({"stats", test::SourcePath("samples/ftrlist.txt").string(), "Federation", "F-14"});
+    ASSERT_EQ(fighter.code, 0) << fighter.err;
+    EXPECT_TRUE(fighter.out.starts_with("Designation: F-14\r\nName: F-14 Tomcat\r\n"));
+    EXPECT_NE(fighter.out.find("\r\n\r\n1x Phaser 3, FA\r\n2x Drone I, FA, 2 shots\r\n"), std::string::npos);
 }
 
 TEST(CheckCommand, FindsNothingInTheSamples)
