@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <array>
 #include <vector>
@@ -101,8 +100,8 @@ void CFightDialog::BindFields()
     QComboBox* ui = BindCombo(kInterfaceList, fcol::kInterface, Exchange::List, {}, true, OnChange::Custom);
     FitFieldToChars(ui, 11);
     connect(ui, &QComboBox::activated, this, [this] { OnInterfaceEdited(); });
-    for (const int id : {int(kYearFirst), int(kYearLast)})
-        FitFieldToChars(BindEdit(id, id == kYearFirst ? fcol::kYearFirst : fcol::kYearLast), 5);
+    FitFieldToChars(BindEdit(kYearFirst, fcol::kYearFirst), 5);
+    FitFieldToChars(BindEdit(kYearLast, fcol::kYearLast), 5);
 }
 
 QWidget* CFightDialog::BuildSystems()
