@@ -129,6 +129,42 @@ TEST(FieldLimits, CorrectOnlyValuesOutsideTheirLimits)
     EXPECT_EQ(FindShipFieldLimit(1004), nullptr);  // the point value is not range-checked
 }
 
+// While a field is typed, a start that more digits can bring within the limits waits;
+// everything the description corrects at once is still corrected at once.
+TEST(FieldLimits, TypedTextWaitsOnlyForAStartThatCanStillFit)
+{
+    struct Case {
+        bool fighter;
+        int controlId;
+        const char* typed;
+        const char* corrected;  // nullptr: left as typed for now
+    };
+    const std::vector<Case> cases = {
+        {true, 1053, "1", nullptr},     // speed 6 to 18: "1" may become 10 to 18
+        {true, 1053, "12", nullptr},    {true, 1053, "19", "18"},
+        {true, 1053, "3", "6"},         // 30 to 39 are all too fast: no wait
+        {true, 1053, "30", "18"},       {true, 1053, "0", "6"},
+        {true, 1053, "1x", "6"},        {true, 1053, "-", "6"},
+        {false, 1259, "-", "1"},        {false, 1259, "0", "1"},   // excess damage 1 to 18
+        {false, 1218, "150", "127"},    {false, 1218, "-5", "0"},  // cargo 0 to 127
+        {false, 1214, "-1001", "-1000"}, {false, 1214, "-", nullptr}, // balance -1000 to 1000
+        {false, 1192, "5000", "4999"},
+    };
+    for (const Case& c : cases) {
+        const FieldLimit* limit = c.fighter ? FindFighterFieldLimit(c.controlId) : FindShipFieldLimit(c.controlId);
+        ASSERT_NE(limit, nullptr) << c.controlId;
+        const auto corrected = CorrectedTypedText(c.typed, *limit);
+        if (c.corrected)
+            EXPECT_EQ(corrected, std::optional<std::string>(c.corrected)) << c.controlId << ' ' << c.typed;
+        else
+            EXPECT_FALSE(corrected.has_value()) << c.controlId << ' ' << c.typed << " → " << *corrected;
+    }
+    EXPECT_TRUE(CanTypeIntoRange("-", -1000, -900));
+    EXPECT_FALSE(CanTypeIntoRange("-", 5, 10));
+    EXPECT_TRUE(CanTypeIntoRange("", 100, 200));
+    EXPECT_FALSE(CanTypeIntoRange("99999999999", 0, 2147483647));
+}
+
 // Each field is listed once: a copied line with a stale id or column would make two
 // controls check the same column, or one control check two.
 TEST(FieldLimits, NameEachControlAndColumnOnce)

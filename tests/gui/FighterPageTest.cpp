@@ -342,6 +342,8 @@ void FighterPageTest::fieldsAreRangeChecked()
         {CFightDialog::kCarrierSize, "-", "-", 0},   {CFightDialog::kGaBonus, "2", "2", 0},
         {CFightDialog::kYearFirst, "abc", "abc", 0}, {CFightDialog::kYearLast, "-99999", "-99999", 0},
         {CFightDialog::kBpv, "1000", "1000", 0},     {CFightDialog::kEcm, "7", "6", 1},
+        // "1" may still become 10 to 18, so it waits: every speed can be typed.
+        {CFightDialog::kSpeed, "12", "12", 0},
     };
     for (const auto& c : cases) {
         f.editor.Prompts().ClearHistory();
@@ -349,6 +351,14 @@ void FighterPageTest::fieldsAreRangeChecked()
         QCOMPARE(findControl<QLineEdit>(&f.fighters.Page(), c.id)->text(), QString::fromLatin1(c.shown));
         QCOMPARE(f.editor.Prompts().Count(Kind::Beep), c.beeps);
     }
+    // A start left standing is settled when the user moves on to the next field.
+    f.editor.Prompts().ClearHistory();
+    f.editor.Type(CFightDialog::kSpeed, QStringLiteral("1"));
+    QCOMPARE(f.editor.Prompts().Count(Kind::Beep), 0);
+    auto* speed = findControl<QLineEdit>(&f.fighters.Page(), CFightDialog::kSpeed);
+    QTest::keyClick(speed, Qt::Key_Tab);
+    QCOMPARE(speed->text(), QStringLiteral("6"));
+    QCOMPARE(f.editor.Prompts().Count(Kind::Beep), 1);
     Commit(f.editor);
     QCOMPARE(ColumnText(f.editor, "Federation", "F-14", fcol::kSpeed), QStringLiteral("6"));
     QCOMPARE(ColumnText(f.editor, "Federation", "F-14", fcol::kYearFirst), QStringLiteral("abc"));

@@ -114,4 +114,51 @@ std::optional<std::string> CorrectedFieldText(std::string_view text, const Field
     return std::nullopt;
 }
 
+bool CanTypeIntoRange(std::string_view text, int minimum, int maximum)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    long long sign = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        sign = text[i++] == '-' ? -1 : 1;
+    const std::size_t digitsStart = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    // Digits typed after other text, or after a leading zero, no longer change the value.
+    if (i != text.size())
+        return false;
+    const std::string_view digits = text.substr(digitsStart);
+    if (!digits.empty() && digits.front() == '0')
+        return false;
+    constexpr long long kBeyondInt = 100'000'000'000LL;
+    long long typed = 0;
+    for (char c : digits) {
+        typed = typed * 10 + (c - '0');
+        if (typed > kBeyondInt)
+            return false;
+    }
+    // k more digits give the magnitudes [typed * 10^k, typed * 10^k + 10^k - 1] (with no
+    // digits yet: the k-digit numbers).
+    for (long long power = 10; power <= kBeyondInt; power *= 10) {
+        const long long low = digits.empty() ? power / 10 : typed * power;
+        const long long high = digits.empty() ? power - 1 : typed * power + power - 1;
+        const long long first = sign > 0 ? low : -high;
+        const long long last = sign > 0 ? high : -low;
+        if (last >= minimum && first <= maximum)
+            return true;
+        if (low > kBeyondInt / 10)
+            break;
+    }
+    return false;
+}
+
+std::optional<std::string> CorrectedTypedText(std::string_view text, const FieldLimit& limit)
+{
+    std::optional<std::string> corrected = CorrectedFieldText(text, limit);
+    if (corrected && CanTypeIntoRange(text, limit.minimum, limit.maximum))
+        return std::nullopt;
+    return corrected;
+}
+
 } // namespace keelmark

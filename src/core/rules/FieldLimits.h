@@ -38,4 +38,16 @@ const FieldLimit* FindFighterFieldLimit(int controlId);
 /// (also for an unchecked field).
 std::optional<std::string> CorrectedFieldText(std::string_view text, const FieldLimit& limit);
 
+/// The range check while a field is being typed: like CorrectedFieldText, but a text
+/// that more typed digits can still bring within the limits is left alone (for a field
+/// of 6 to 18 the "1" of "12" waits), so every value within the limits can be typed. A
+/// text that no further digit can save (a leading zero, text after the digits, a number
+/// past the limits that only grows) is corrected at once. What is left when the field
+/// is left gets CorrectedFieldText.
+std::optional<std::string> CorrectedTypedText(std::string_view text, const FieldLimit& limit);
+
+/// Whether appending decimal digits to `text` can give an integer value within
+/// [minimum, maximum].
+bool CanTypeIntoRange(std::string_view text, int minimum, int maximum);
+
 } // namespace keelmark

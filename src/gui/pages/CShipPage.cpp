@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -242,16 +243,19 @@ void CShipPage::ShowField(Field& field)
     field.typed = QString();
 }
 
-bool CShipPage::CheckFieldRange(Field& field)
+bool CShipPage::CheckFieldRange(Field& field, RangeCheckMoment moment)
 {
     if (!field.limit || !field.edit || !m_host.IsRangeCheckOn())
         return false;
     const std::string text = ToSpecBytes(field.edit->text());
-    const std::optional<std::string> corrected = CorrectedFieldText(text, *field.limit);
+    const std::optional<std::string> corrected = moment == RangeCheckMoment::Typing
+                                                     ? CorrectedTypedText(text, *field.limit)
+                                                     : CorrectedFieldText(text, *field.limit);
     if (!corrected)
         return false;
     Prompts().beep();
-    field.edit->setFocus();
+    if (moment == RangeCheckMoment::Typing)
+        field.edit->setFocus();
     field.edit->setText(ToQString(*corrected));
     field.edit->end(false);
     return true;
@@ -264,17 +268,22 @@ void CShipPage::OnTyped(int id)
         return;
     if (field->combo)
         field->typed = field->combo->lineEdit()->text();
-    CheckFieldRange(*field);
+    CheckFieldRange(*field, RangeCheckMoment::Typing);
     // A corrected text raises no second notice of its own; what follows the check runs
     // once, on the corrected text.
-    switch (field->change) {
+    RunChange(*field);
+}
+
+void CShipPage::RunChange(Field& field)
+{
+    switch (field.change) {
     case OnChange::None:
         break;
     case OnChange::Recalc:
         m_host.RecalcPointValue();
         break;
     case OnChange::Custom:
-        FieldChanged(id);
+        FieldChanged(field.id);
         break;
     }
 }
@@ -288,6 +297,15 @@ bool CShipPage::eventFilter(QObject* watched, QEvent* event)
             control = edit->parent();
         if (const int id = ControlIdOf(control); id != 0 && FindField(id))
             m_host.ShowFieldHelp(id);
+    } else if (event->type() == QEvent::FocusOut) {
+        // A start that could still have become a value within the limits is settled
+        // when the user leaves the field (not when another window or a menu takes the
+        // focus for a moment).
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        Field* field = FindField(ControlIdOf(watched));
+        if (field && field->edit == watched && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason && CheckFieldRange(*field, RangeCheckMoment::Leaving))
+            RunChange(*field);
     }
     return QWidget::eventFilter(watched, event);
 }

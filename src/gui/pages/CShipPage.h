@@ -120,10 +120,17 @@ protected:
     void ReadField(Field& field);
     void ShowField(Field& field);
 
-    /// The range check of a typed field: when the range check is on and the text holds a
-    /// number outside the field's limits, beep, focus the field and replace the text by
-    /// the limit that was crossed. True when the text was replaced.
-    bool CheckFieldRange(Field& field);
+    /// When a range check runs: at each keystroke, or as the user leaves the field.
+    enum class RangeCheckMoment { Typing, Leaving };
+
+    /// The range check of a field: when the range check is on and the text holds a
+    /// number outside the field's limits, beep and replace the text by the limit that was
+    /// crossed (while typing also focus the field). While typing, a start that more
+    /// digits can still bring within the limits is left until the field is left. True
+    /// when the text was replaced.
+    bool CheckFieldRange(Field& field, RangeCheckMoment moment);
+    /// What a typed change of `field` triggers after its range check.
+    void RunChange(Field& field);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
