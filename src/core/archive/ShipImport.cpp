@@ -45,8 +45,15 @@ ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content)
         outcome.status = ImportStatus::NotInTable;
         return outcome;
     }
-    table.Records()[static_cast<std::size_t>(outcome.index)] = content.record;
+    FillImportedRow(table, table.Records()[static_cast<std::size_t>(outcome.index)], content);
     return outcome;
+}
+
+void FillImportedRow(const ShipSpecTable& table, ShipRecord& target, const ExchangeContent& content)
+{
+    const bool crLineEnd = table.RowEndsWithCr(target);
+    target = content.record;
+    table.SetRowLineEnd(target, crLineEnd);
 }
 
 bool StoreImportedComments(ShipRecord& record, std::string_view comments)
