@@ -372,6 +372,17 @@ TEST(ShipImport, ImportedRowKeepsTheLineEndOfTheRowItFills)
             EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), intoCrlf ? lines : 0);
         }
     }
+    // The first row of a table never read keeps the file's line end; a table that was
+    // read sets it by its column title line even without rows.
+    for (const bool read : {false, true}) {
+        ShipSpecTable table;
+        if (read) {
+            ASSERT_EQ(table.ParseSpecText("Race\tClass Type\tYear Last Available\tBalance\n"), ParseOutcome::Parsed);
+        }
+        ExchangeContent content{ExchangeKind::Ship12, "", Ship(crlf, "Klingon", "K-D7")};
+        ASSERT_EQ(ImportShip(table, content).status, ImportStatus::Added);
+        EXPECT_EQ(table.RowEndsWithCr(table.Records()[0]), !read);
+    }
 }
 
 TEST(ShipImport, OverwritesAddsOrRefuses)

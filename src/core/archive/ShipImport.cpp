@@ -45,7 +45,12 @@ ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content)
         outcome.status = ImportStatus::NotInTable;
         return outcome;
     }
-    FillImportedRow(table, table.Records()[static_cast<std::size_t>(outcome.index)], content);
+    ShipRecord& row = table.Records()[static_cast<std::size_t>(outcome.index)];
+    // A table that was never read and has no other row sets no line end to follow.
+    if (outcome.status == ImportStatus::Added && table.RecordCount() == 1 && table.Header().empty())
+        row = content.record;
+    else
+        FillImportedRow(table, row, content);
     return outcome;
 }
 
