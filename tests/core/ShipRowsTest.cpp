@@ -158,6 +158,15 @@ TEST(ShipRows, AddedShipRowEndsItsLineAsTheFileDoes)
     EXPECT_TRUE(row.Column(kRemainderColumn).empty());
 }
 
+TEST(ShipRows, TextsThatFitInAColumn)
+{
+    for (const std::string_view text : {"", "F-CA", "Class with spaces", "\xe9l\xe8ve~;"})
+        EXPECT_TRUE(FitsInColumn(text)) << text;
+    for (const std::string_view text :
+         {std::string_view("a\tb"), std::string_view("a\nb"), std::string_view("a\r"), std::string_view("a\0b", 3)})
+        EXPECT_FALSE(FitsInColumn(text));
+}
+
 TEST(ShipRows, SetRowLineEndTouchesOnlyTheFinalCr)
 {
     ShipSpecTable table = TableOf(5, {"Gorn/G-CA"});

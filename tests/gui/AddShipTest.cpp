@@ -486,6 +486,10 @@ void AddShipTest::dialogLayoutNamesAndToolTips()
             buttonRects << button->geometry();
         }
         tipOfMonsters = dialog.RaceButton(kMonster)->toolTip();
+        // A tab or a line break cannot enter the class: it would break the row.
+        auto* classEdit = findControl<QLineEdit>(&dialog, CAddShipDlg::kClassEdit);
+        classEdit->insert(QStringLiteral("\tX\nY"));
+        QCOMPARE(classEdit->text(), QStringLiteral("CA"));
         // Tool tips follow the application's flag.
         auto askForToolTip = [](QWidget* widget) {
             QToolTip::hideText();

@@ -487,6 +487,11 @@ int ShipSpecTable::FindRecord(std::string_view race, std::string_view className)
     return -1;
 }
 
+bool FitsInColumn(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\t\n\r\0", 4)) == std::string_view::npos;
+}
+
 int ShipSpecTable::AddShipRecord(std::string_view race, std::string_view className)
 {
     if (FindRecord(race, className) >= 0)

@@ -30,6 +30,11 @@ enum class ParseOutcome {
 
 inline constexpr std::string_view kMemoryErrorText = "Memory error while parsing spec file";
 
+/// Whether `text` can stand in a column before a row's remainder: a tab would shift every
+/// later column, a line feed split the row, a zero byte end the file's text, and a CR end
+/// the line for other readers.
+bool FitsInColumn(std::string_view text);
+
 /// Where a new row of `race` goes among the rows from `first` to `last` (`raceOf` gives a
 /// row's race): after the first contiguous block of that race's rows; at `last` when the
 /// race has no rows or its first block ends the rows. Comment rows count as another race.

@@ -1,6 +1,7 @@
 #include "browser/CAddShipDlg.h"
 
 #include "spec/RaceTable.h"
+#include "spec/ShipSpecTable.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/DialogUnits.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QValidator>
 
 namespace keelmark::gui {
 
@@ -57,6 +59,18 @@ constexpr int kButtonUnits = 33;
 constexpr int kGridPitch = 35;
 constexpr int kClassRowTop = 166;
 constexpr int kButtonColumnLeft = 221;
+
+/// Takes only text that can stand in the class column: a pasted tab or line break would
+/// break the row.
+class ColumnTextValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        return FitsInColumn(ToSpecBytes(input)) ? Acceptable : Invalid;
+    }
+};
 
 const DialogUnits& Units()
 {
@@ -122,6 +136,7 @@ void CAddShipDlg::BuildClassRow()
 {
     m_classEdit = new QLineEdit(this);
     SetControlId(m_classEdit, kClassEdit);
+    m_classEdit->setValidator(new ColumnTextValidator(m_classEdit));
     m_classEdit->setGeometry(Units().Rect(47, kClassRowTop - 2, 110, 12));
     auto* label = new QLabel(QStringLiteral("Class"), this);
     label->setGeometry(Units().Rect(kGridLeft, kClassRowTop, 22, 8));
