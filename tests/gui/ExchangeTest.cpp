@@ -153,6 +153,7 @@ private slots:
     void importedShipOfAnotherRaceIsShownWithItsRace();
     void importIntoADocumentWithoutATable();
     void threeShipsIntoALargeFile();
+    void importIntoARefusedFileIsRefused();
 };
 
 void ExchangeTest::exportThenImportTheSameShip()
@@ -448,8 +449,14 @@ void ExchangeTest::importedShipOfAnotherRaceIsShownWithItsRace()
         keelmark::test::WriteBytes(editor.Files() / name, bytes);
     }
     QCOMPARE(PressedRaces(editor), QList<int>{1});
+    // An edit still in the form goes into the ship shown before the import.
+    FullNameField(editor)->setFocus();
+    QTest::keyClicks(FullNameField(editor), QStringLiteral(" II"));
+    const std::string fullName = ToSpecBytes(FullNameField(editor)->text());
+    const std::string shownClass = ToSpecBytes(ClassBox(editor)->currentText());
 
     Import(editor, Path(editor.Files() / "k.exp"));
+    QCOMPARE(Column(editor, "Federation", shownClass, col::kFullName), fullName);
     QCOMPARE(RaceField(editor)->text(), QStringLiteral("Klingon"));
     QCOMPARE(PressedRaces(editor), QList<int>{2});
     QCOMPARE(ClassEntries(editor).size(), 12);
@@ -597,6 +604,26 @@ void ExchangeTest::threeShipsIntoALargeFile()
             rest.push_back(line);
     }
     QVERIFY(rest == oldLines);
+}
+
+void ExchangeTest::importIntoARefusedFileIsRefused()
+{
+    EditorHarness editor;
+    // Without "Class Type" the file is of version 4, which the browser does not edit.
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"), {{"Class Type", "Class Kind"}});
+    QVERIFY(editor.Start({path}));
+    QCOMPARE(editor.Prompts().Texts(Kind::Inform), QStringList{QStringLiteral("Invalid Spec File Version")});
+    const std::string before = editor.Document().Table().ToSpecText();
+    editor.Prompts().ClearHistory();
+    editor.Trigger(CMainFrame::kImport);
+    QCOMPARE(editor.Prompts().Texts(Kind::Inform), QStringList{QStringLiteral("Invalid Spec File Version")});
+    QCOMPARE(editor.Prompts().Count(Kind::OpenFile), 0);
+    QCOMPARE(editor.Document().Table().ToSpecText(), before);
+    QVERIFY(!editor.Document().IsModified());
+    // Nor is there a ship to export.
+    editor.Prompts().ClearHistory();
+    editor.Trigger(CMainFrame::kExport);
+    QCOMPARE(editor.Prompts().History().size(), 0);
 }
 
 QTEST_MAIN(ExchangeTest)

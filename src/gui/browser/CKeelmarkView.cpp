@@ -1045,8 +1045,9 @@ void CKeelmarkView::ShowScratchShip(const QString& race, const QString& classNam
 
 void CKeelmarkView::OnExportShip()
 {
+    // A file without rows, or one the browser refused, shows no ship to export.
     const ShipSpecTable& table = m_document.Table();
-    if (table.HasRecords() && table.RecordCount() == 0)
+    if (table.HasRecords() && (table.RecordCount() == 0 || !IsEditableVersion()))
         return;
     FinishFieldEdit();
     CommitCurrentShip();
@@ -1073,14 +1074,13 @@ void CKeelmarkView::OnExportShip()
 
 void CKeelmarkView::OnImportShip()
 {
-    ShipSpecTable& table = m_document.Table();
-    FinishFieldEdit();
-    CommitCurrentShip();
     // The rows of a refused file are never shown, so none is imported into either.
-    if (table.HasRecords() && !IsEditableVersion()) {
+    if (m_document.Table().HasRecords() && !IsEditableVersion()) {
         Prompts().inform(QStringLiteral("Invalid Spec File Version"));
         return;
     }
+    FinishFieldEdit();
+    CommitCurrentShip();
     const QString path =
         Prompts().chooseOpenFile(QStringLiteral("Import"), settings::kImportPath.Read(), QString());
     if (path.isEmpty())
@@ -1097,7 +1097,12 @@ void CKeelmarkView::OnImportShip()
         Prompts().inform(FromCore(load.result.message));
         return;
     }
+    ImportShipFrom(content);
+}
 
+void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
+{
+    ShipSpecTable& table = m_document.Table();
     const bool hadRecords = table.HasRecords();
     const int tableVersion = table.FormatVersion();
     const ImportOutcome outcome = ImportShip(table, content);
@@ -1111,8 +1116,6 @@ void CKeelmarkView::OnImportShip()
                      : content.kind == ExchangeKind::Ship12  ? kShipVersion
                                                              : kShipVersion - 1);
     }
-    const QString race = ToQString(content.Race());
-    const QString className = ToQString(content.ClassName());
     ShipRecord* target = nullptr;
     if (outcome.status == ImportStatus::NotInTable) {
         // Only a document without a record array gets here (the browser edits every
@@ -1131,6 +1134,8 @@ void CKeelmarkView::OnImportShip()
         StoreImportedComments(*target, content.comments);
     m_document.SetModifiedFlag(true);
 
+    const QString race = ToQString(content.Race());
+    const QString className = ToQString(content.ClassName());
     if (!table.HasRecords()) {
         ShowScratchShip(race, className);
         return;

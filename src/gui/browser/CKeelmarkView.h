@@ -16,6 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace keelmark {
+struct ExchangeContent;
+}
+
 namespace keelmark::gui {
 
 class CFightDialog;
@@ -164,6 +168,8 @@ private:
     /// A race outside the race table gets no button and only its own classes. Nothing of
     /// the form is committed: it may still show a ship that is gone.
     void ShowShipAfterTableChange(const QString& race, const QString& className);
+    /// The table side of an import, and the imported ship shown.
+    void ImportShipFrom(const ExchangeContent& content);
     /// Shows the scratch record after an import into it.
     void ShowScratchShip(const QString& race, const QString& className);
     /// The ship pages in the order they are committed and loaded.
