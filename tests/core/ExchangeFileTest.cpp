@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "TestFiles.h"
 #include "archive/CChunkPacket.h"
@@ -17,6 +20,8 @@ namespace {
 
 using test::ReadBytes;
 using test::SourcePath;
+using test::TempFolder;
+using test::WriteBytes;
 
 ShipSpecTable LoadSample(const char* name)
 {
@@ -280,6 +285,104 @@ TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
     }
     ExchangeContent content;
     EXPECT_TRUE(ReadExchangeFile(withColumn(162, "a\tb\r"), content));
+}
+
+TEST(ExchangeFile, LoadFromDiskTellsUnreadableFromInvalid)
+{
+    const ShipSpecTable ships = LoadSample("shiplist.txt");
+    std::string valid;
+    ASSERT_TRUE(ExportShip(Ship(ships, "Klingon", "K-D7"), false, valid));
+    TempFolder folder;
+    WriteBytes(folder / "valid.exp", valid);
+    WriteBytes(folder / "nolabel.exp", valid.substr(0, valid.find(kExchangeDataLabel)));
+    // Larger than any exchange file: refused without reading it into memory.
+    WriteBytes(folder / "huge.exp", valid);
+    std::filesystem::resize_file(folder / "huge.exp", kMaxExchangeFileBytes + 1);
+    std::filesystem::create_directory(folder / "folder.exp");
+    const bool fifo = ::mkfifo((folder / "pipe.exp").c_str(), 0600) == 0;
+
+    struct Case {
+        const char* name;
+        bool unreadable;
+        bool ok;
+    };
+    std::vector<Case> cases = {
+        {"valid.exp", false, true},   {"nolabel.exp", false, false}, {"huge.exp", false, false},
+        {"missing.exp", true, false}, {"folder.exp", true, false},
+    };
+    if (fifo)
+        cases.push_back({"pipe.exp", true, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExchangeContent content;
+        const ExchangeLoad load = LoadExchangeFile(folder / c.name, content);
+        EXPECT_EQ(load.unreadable, c.unreadable);
+        EXPECT_EQ(static_cast<bool>(load.result), c.ok);
+        if (c.unreadable)
+            EXPECT_NE(load.result.message.find(c.name), std::string::npos) << load.result.message;
+        else if (!c.ok)
+            EXPECT_EQ(load.result.message, kInvalidFileTypeText);
+        else
+            EXPECT_EQ(content.record, Ship(ships, "Klingon", "K-D7"));
+    }
+}
+
+TEST(ExchangeFile, ProposedFileNameIsRaceClassAndExp)
+{
+    const std::vector<std::tuple<std::string, std::string, bool, std::string>> cases = {
+        {"Federation", "F-CA", false, "FederationF-CA.exp"},
+        {"OrionWyldeFire", "W-WF", false, "OrionWyldeFireW-WF.exp"},
+        {"Federation", "F-14", true, "FederationF-14.exp"},
+        {"Klingon", "D7/D7C", false, "KlingonD7_D7C.exp"},
+        {"Klingon", "..\\a:b*c?\"<>|\t", false, "Klingon.._a_b_c______.exp"},
+    };
+    for (const auto& [race, className, fighter, expected] : cases) {
+        ShipRecord record;
+        record.SetColumn(0, race);
+        record.SetColumn(fighter ? 1 : 2, className);
+        record.SetColumn(fighter ? 2 : 1, "not the class");
+        EXPECT_EQ(ProposedExchangeFileName(record, fighter), expected);
+    }
+}
+
+TEST(ShipImport, ImportedRowKeepsTheLineEndOfTheRowItFills)
+{
+    const ShipSpecTable crlf = LoadSample("shiplist.txt");
+    std::string lfText = ReadBytes(SourcePath("samples/shiplist.txt"));
+    std::erase(lfText, '\r');
+    ShipSpecTable lf;
+    ASSERT_EQ(lf.ParseSpecText(lfText), ParseOutcome::Parsed);
+
+    for (const bool intoCrlf : {true, false}) {
+        const ShipSpecTable& source = intoCrlf ? lf : crlf;
+        const ShipSpecTable& target = intoCrlf ? crlf : lf;
+        for (const char* className : {"K-D7", "K-NEW"}) {
+            SCOPED_TRACE(std::string(intoCrlf ? "into CR LF " : "into LF ") + className);
+            ExchangeContent content{ExchangeKind::Ship12, "", Ship(source, "Klingon", "K-D7")};
+            content.record.SetColumn(2, className);
+            ShipSpecTable table = target;
+            const ImportOutcome outcome = ImportShip(table, content);
+            ASSERT_TRUE(outcome.result);
+            const ShipRecord& row = table.Records()[static_cast<std::size_t>(outcome.index)];
+            EXPECT_EQ(table.RowEndsWithCr(row), intoCrlf);
+            for (int column = 0; column < kRemainderColumn; ++column)
+                EXPECT_EQ(row.Column(column), content.record.Column(column)) << column;
+            const std::string text = table.ToSpecText();
+            const auto lines = std::count(text.begin(), text.end(), '\n');
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\r'), intoCrlf ? lines : 0);
+        }
+    }
+    // The first row of a table never read keeps the file's line end; a table that was
+    // read sets it by its column title line even without rows.
+    for (const bool read : {false, true}) {
+        ShipSpecTable table;
+        if (read) {
+            ASSERT_EQ(table.ParseSpecText("Race\tClass Type\tYear Last Available\tBalance\n"), ParseOutcome::Parsed);
+        }
+        ExchangeContent content{ExchangeKind::Ship12, "", Ship(crlf, "Klingon", "K-D7")};
+        ASSERT_EQ(ImportShip(table, content).status, ImportStatus::Added);
+        EXPECT_EQ(table.RowEndsWithCr(table.Records()[0]), !read);
+    }
 }
 
 TEST(ShipImport, OverwritesAddsOrRefuses)

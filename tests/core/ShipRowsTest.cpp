@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestFiles.h"
 #include "spec/ShipSpecTable.h"
 
 namespace keelmark {
 namespace {
+
+using test::ReadBytes;
+using test::SourcePath;
 
 /// A table from "race/class" keys; "" is a comment row.
 ShipSpecTable TableOf(int version, const std::vector<std::string>& keys)
@@ -86,14 +91,94 @@ TEST(ShipRows, RemoveTakesTheFirstMatchOnly)
     ShipSpecTable table =
         TableOf(5, {"Federation/F-CA", "", "Klingon/K-D7", "Klingon/K-D7", "Gorn/G-CL"});
     table.Records()[2].SetColumn(159, "first");
-    table.RemoveShipRecord("Klingon", "K-D7");
+    EXPECT_TRUE(table.RemoveShipRecord("Klingon", "K-D7"));
     EXPECT_EQ(KeysOf(table),
               (std::vector<std::string>{"Federation/F-CA", "", "Klingon/K-D7", "Gorn/G-CL"}));
     EXPECT_EQ(table.Records()[2].Column(159), "");
 
-    table.RemoveShipRecord("Klingon", "k-d7");
-    table.RemoveShipRecord("Romulan", "R-KR");
+    EXPECT_FALSE(table.RemoveShipRecord("Klingon", "k-d7"));
+    EXPECT_FALSE(table.RemoveShipRecord("Romulan", "R-KR"));
     EXPECT_EQ(table.RecordCount(), 4);
+}
+
+TEST(ShipRows, AddedShipRowEndsItsLineAsTheFileDoes)
+{
+    const std::string crlf = ReadBytes(SourcePath("samples/shiplist.txt"));
+    std::string lf = crlf;
+    std::erase(lf, '\r');
+    struct Case {
+        const char* name;
+        const std::string* text;
+        std::string race;
+        bool cr;
+    };
+    const std::vector<Case> cases = {
+        {"CR LF file, race in the middle", &crlf, "Klingon", true},
+        {"CR LF file, race without rows: at the end", &crlf, "Vulcan", true},
+        {"LF file", &lf, "Klingon", false},
+        {"LF file, at the end", &lf, "Vulcan", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShipSpecTable table;
+        ASSERT_EQ(table.ParseSpecText(*c.text), ParseOutcome::Parsed);
+        const int index = table.AddShipRecord(c.race, "X-NEW");
+        ASSERT_GE(index, 0);
+        const ShipRecord& row = table.Records()[static_cast<std::size_t>(index)];
+        EXPECT_EQ(table.RowEndsWithCr(row), c.cr);
+        EXPECT_EQ(row.Column(kRemainderColumn), c.cr ? "\r" : "");
+        // Written and read back, the row keeps its keys and every line has one line end.
+        const std::string written = table.ToSpecText();
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\r'),
+                  std::count(c.text->begin(), c.text->end(), '\r') + (c.cr ? 1 : 0));
+        ShipSpecTable reread;
+        ASSERT_EQ(reread.ParseSpecText(written), ParseOutcome::Parsed);
+        EXPECT_EQ(reread.FindRecord(c.race, "X-NEW"), index);
+        EXPECT_EQ(reread.Records()[static_cast<std::size_t>(index)], row);
+    }
+
+    // A table without rows follows its column title line.
+    for (const bool cr : {false, true}) {
+        ShipSpecTable table;
+        ASSERT_EQ(table.ParseSpecText(cr ? "Race\tClass Type\tYear Last Available\tBalance\r\n"
+                                         : "Race\tClass Type\tYear Last Available\tBalance\n"),
+                  ParseOutcome::Parsed);
+        ASSERT_EQ(table.AddShipRecord("Gorn", "G-CA"), 0);
+        EXPECT_EQ(table.RowEndsWithCr(table.Records()[0]), cr);
+        ASSERT_EQ(table.AddShipRecord("Lyran", "L-CA"), 1);
+        EXPECT_EQ(table.RowEndsWithCr(table.Records()[1]), cr);
+    }
+
+    // A fighter row is written with a bare LF, as the writer writes every fighter row.
+    ShipSpecTable fighters;
+    ASSERT_EQ(fighters.ParseSpecText(ReadBytes(SourcePath("samples/ftrlist.txt"))), ParseOutcome::Parsed);
+    const int index = fighters.AddShipRecord("Federation", "F-NEW");
+    const ShipRecord& row = fighters.Records()[static_cast<std::size_t>(index)];
+    EXPECT_FALSE(fighters.RowEndsWithCr(row));
+    EXPECT_TRUE(row.Column(kRemainderColumn).empty());
+}
+
+TEST(ShipRows, TextsThatFitInAColumn)
+{
+    for (const std::string_view text : {"", "F-CA", "Class with spaces", "\xe9l\xe8ve~;"})
+        EXPECT_TRUE(FitsInColumn(text)) << text;
+    for (const std::string_view text :
+         {std::string_view("a\tb"), std::string_view("a\nb"), std::string_view("a\r"), std::string_view("a\0b", 3)})
+        EXPECT_FALSE(FitsInColumn(text));
+}
+
+TEST(ShipRows, SetRowLineEndTouchesOnlyTheFinalCr)
+{
+    ShipSpecTable table = TableOf(5, {"Gorn/G-CA"});
+    ShipRecord& row = table.Records()[0];
+    row.SetColumn(kRemainderColumn, " Keelmark Comment:x");
+    table.SetRowLineEnd(row, true);
+    EXPECT_EQ(row.Column(kRemainderColumn), " Keelmark Comment:x\r");
+    table.SetRowLineEnd(row, true);
+    EXPECT_EQ(row.Column(kRemainderColumn), " Keelmark Comment:x\r");
+    table.SetRowLineEnd(row, false);
+    EXPECT_EQ(row.Column(kRemainderColumn), " Keelmark Comment:x");
+    EXPECT_EQ(row.Column(0), "Gorn");
 }
 
 TEST(ShipRecord, ColumnsAreIndependentTexts)

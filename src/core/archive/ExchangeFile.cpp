@@ -7,6 +7,10 @@
 #include "rules/Comments.h"
 #include "rules/ShipStatistics.h"
 #include "spec/Columns.h"
+#include "util/FileIO.h"
+
+#include <new>
+#include <system_error>
 
 namespace keelmark {
 
@@ -170,6 +174,52 @@ Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content)
     content.comments = ExpandStoredLineBreaks(comments);
     content.record = std::move(record);
     return Result::Success();
+}
+
+ExchangeLoad LoadExchangeFile(const std::filesystem::path& path, ExchangeContent& content)
+{
+    ExchangeLoad load;
+    std::error_code error;
+    // A pipe or a device would block the read or never end it.
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        load.result = Result::Failure(path.string() + ": is not a plain file");
+        load.unreadable = true;
+        return load;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxExchangeFileBytes) {
+        load.result = Invalid();
+        return load;
+    }
+    std::string bytes;
+    try {
+        load.result = ReadWholeFile(path, bytes);
+        if (!load.result) {
+            load.unreadable = true;
+            return load;
+        }
+        if (bytes.size() > kMaxExchangeFileBytes) {
+            load.result = Invalid();
+            return load;
+        }
+        load.result = ReadExchangeFile(bytes, content);
+    } catch (const std::bad_alloc&) {
+        load.result = Invalid();
+    }
+    return load;
+}
+
+std::string ProposedExchangeFileName(const ShipRecord& record, bool fighter)
+{
+    const int classColumn = fighter ? fcol::kClass : col::kClass;
+    std::string name = std::string(record.Column(col::kRace)) + std::string(record.Column(classColumn));
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    }
+    return name + ".exp";
 }
 
 } // namespace keelmark

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,5 +76,28 @@ Result ExportShip(const ShipRecord& record, bool fighter, std::string& bytes);
 ///
 /// A zlib stream that lacks its Adler-32 trailer is read completely.
 Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content);
+
+/// The largest file taken for an exchange file. A ship's row is a few kilobytes; a
+/// larger file is not one, and is refused before it is read into memory.
+inline constexpr std::uintmax_t kMaxExchangeFileBytes = std::uintmax_t{64} << 20;
+
+/// How reading an exchange file from disk ended.
+struct ExchangeLoad {
+    /// Success, or why not: the reader's error for a file that could not be opened or
+    /// read, kInvalidFileTypeText for any file that is no exchange file.
+    Result result;
+    /// The file could not be opened or read (as opposed to read and refused).
+    bool unreadable = false;
+};
+
+/// Reads the exchange file at `path` whole and then as ReadExchangeFile does. A file
+/// larger than kMaxExchangeFileBytes, or one there is no memory for, is refused with
+/// kInvalidFileTypeText, like any other file that is no exchange file.
+ExchangeLoad LoadExchangeFile(const std::filesystem::path& path, ExchangeContent& content);
+
+/// The file name an export proposes: the race followed by the class and ".exp", for
+/// example "FederationF-CA.exp". Characters that cannot stand in a file name (path
+/// separators, control characters and those file systems reserve) become "_".
+std::string ProposedExchangeFileName(const ShipRecord& record, bool fighter);
 
 } // namespace keelmark

@@ -45,8 +45,20 @@ ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content)
         outcome.status = ImportStatus::NotInTable;
         return outcome;
     }
-    table.Records()[static_cast<std::size_t>(outcome.index)] = content.record;
+    ShipRecord& row = table.Records()[static_cast<std::size_t>(outcome.index)];
+    // A table that was never read and has no other row sets no line end to follow.
+    if (outcome.status == ImportStatus::Added && table.RecordCount() == 1 && table.Header().empty())
+        row = content.record;
+    else
+        FillImportedRow(table, row, content);
     return outcome;
+}
+
+void FillImportedRow(const ShipSpecTable& table, ShipRecord& target, const ExchangeContent& content)
+{
+    const bool crLineEnd = table.RowEndsWithCr(target);
+    target = content.record;
+    table.SetRowLineEnd(target, crLineEnd);
 }
 
 bool StoreImportedComments(ShipRecord& record, std::string_view comments)

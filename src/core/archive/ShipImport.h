@@ -34,12 +34,18 @@ struct ImportOutcome {
 
 /// The table side of an import: overwrite the first record with the file's race and
 /// class (compared exactly), or add a row with AddShipRecord when the table is of format
-/// version 5 or 6, and copy every column of the file's record into it.
+/// version 5 or 6, and copy every column of the file's record into it (FillImportedRow;
+/// the first row of a table that was never read keeps the file's line end).
 ///
 /// A table without a record array takes its kind from the file: format version 6 for a
 /// fighter file, 5 for a 1.2 ship file, 4 for the early ship forms. A refused import
 /// leaves the table as it was.
 ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content);
+
+/// Copies every column of the file's ship into `target`, a row of `table` (or the record
+/// that stands for one): a ship row keeps its line end, so a ship from a file with other
+/// line ends does not mix them into the table.
+void FillImportedRow(const ShipSpecTable& table, ShipRecord& target, const ExchangeContent& content);
 
 /// Stores the comments of an exchange file's head in a ship's comment column, as the
 /// Comment page's commit does, when they differ from the comments the column holds.

@@ -487,6 +487,11 @@ int ShipSpecTable::FindRecord(std::string_view race, std::string_view className)
     return -1;
 }
 
+bool FitsInColumn(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\t\n\r\0", 4)) == std::string_view::npos;
+}
+
 int ShipSpecTable::AddShipRecord(std::string_view race, std::string_view className)
 {
     if (FindRecord(race, className) >= 0)
@@ -495,20 +500,50 @@ int ShipSpecTable::AddShipRecord(std::string_view race, std::string_view classNa
     // block (or when that block ends the table) it becomes the last row.
     const auto insertAt = InsertionPointForRace(m_records.begin(), m_records.end(), race,
                                                 [](const ShipRecord& row) { return row.Column(col::kRace); });
+    // A new row always has a row before it unless the table has none.
+    const bool crLineEnd = insertAt != m_records.begin() ? RowEndsWithCr(*(insertAt - 1))
+                                                         : !m_header.empty() && m_header.back() == '\r';
     ShipRecord row;
     row.SetColumn(col::kRace, race);
     row.SetColumn(ClassColumn(), className);
+    SetRowLineEnd(row, crLineEnd);
     const auto index = insertAt - m_records.begin();
     m_records.insert(insertAt, std::move(row));
     m_hasRecords = true;
     return static_cast<int>(index);
 }
 
-void ShipSpecTable::RemoveShipRecord(std::string_view race, std::string_view className)
+bool ShipSpecTable::RemoveShipRecord(std::string_view race, std::string_view className)
 {
     const int index = FindRecord(race, className);
-    if (index >= 0)
-        m_records.erase(m_records.begin() + index);
+    if (index < 0)
+        return false;
+    m_records.erase(m_records.begin() + index);
+    return true;
+}
+
+bool ShipSpecTable::RowEndsWithCr(const ShipRecord& record) const
+{
+    if (IsFighterFile()) {
+        const std::string row = RowText(record);
+        return !row.empty() && row.back() == '\r';
+    }
+    // The writer ends a ship row with its remainder, or with a tab when the remainder is
+    // empty; a row written as read ends the same way.
+    const std::string_view remainder = record.Column(kRemainderColumn);
+    return !remainder.empty() && remainder.back() == '\r';
+}
+
+void ShipSpecTable::SetRowLineEnd(ShipRecord& record, bool cr) const
+{
+    if (IsFighterFile() || RowEndsWithCr(record) == cr)
+        return;
+    std::string remainder(record.Column(kRemainderColumn));
+    if (cr)
+        remainder += '\r';
+    else
+        remainder.pop_back();
+    record.SetColumn(kRemainderColumn, remainder);
 }
 
 } // namespace keelmark

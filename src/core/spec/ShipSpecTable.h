@@ -30,6 +30,11 @@ enum class ParseOutcome {
 
 inline constexpr std::string_view kMemoryErrorText = "Memory error while parsing spec file";
 
+/// Whether `text` can stand in a column before a row's remainder: a tab would shift every
+/// later column, a line feed split the row, a zero byte end the file's text, and a CR end
+/// the line for other readers.
+bool FitsInColumn(std::string_view text);
+
 /// Where a new row of `race` goes among the rows from `first` to `last` (`raceOf` gives a
 /// row's race): after the first contiguous block of that race's rows; at `last` when the
 /// race has no rows or its first block ends the rows. Comment rows count as another race.
@@ -75,11 +80,22 @@ public:
     void ClearRecords();
 
     /// Inserts a row for race and class after the first block of that race's rows (or at
-    /// the end) and returns its index; -1 when the pair is present already.
+    /// the end) and returns its index; -1 when the pair is present already. In a ship
+    /// file the new row ends its line as the row before it does (as the column title line
+    /// in a table without rows), so a CR LF file stays CR LF throughout.
     int AddShipRecord(std::string_view race, std::string_view className);
 
-    /// Removes the first row with this race and class, if there is one.
-    void RemoveShipRecord(std::string_view race, std::string_view className);
+    /// Removes the first row with this race and class; false when there is none.
+    bool RemoveShipRecord(std::string_view race, std::string_view className);
+
+    /// Whether `record`, written as a row of this table, ends its line with CR LF. A ship
+    /// row does exactly when its remainder column ends with the CR; a fighter row that
+    /// was changed is written with a bare LF.
+    bool RowEndsWithCr(const ShipRecord& record) const;
+
+    /// Gives a ship row the line end CR LF (`cr`) or LF by the CR at the end of its
+    /// remainder column; no other text of the row changes. Fighter rows are left alone.
+    void SetRowLineEnd(ShipRecord& record, bool cr) const;
 
     /// Index of the first record whose race and class columns equal the keys exactly,
     /// or -1.

@@ -104,6 +104,7 @@ void CMainFrame::CreateActions()
 {
     CreateFileActions();
     CreateEditActions();
+    CreateShipActions();
     CreateViewAndSettingsActions();
     CreateUnavailableActions();
 }
@@ -127,8 +128,10 @@ void CMainFrame::CreateFileActions()
     auto* saveAs = AddCommand(kFileSaveAs, QStringLiteral("Save &As..."), QStringLiteral("Save the spec file under a new name"));
     connect(saveAs, &QAction::triggered, &m_document, &CKeelmarkDoc::DoSaveAs);
 
-    AddCommand(kExport, QStringLiteral("&Export"), QStringLiteral("Export current ship"));
-    AddCommand(kImport, QStringLiteral("&Import"), QStringLiteral("Import a ship from an external file"));
+    auto* exportShip = AddCommand(kExport, QStringLiteral("&Export"), QStringLiteral("Export current ship"));
+    connect(exportShip, &QAction::triggered, this, [this] { m_view->OnExportShip(); });
+    auto* importShip = AddCommand(kImport, QStringLiteral("&Import"), QStringLiteral("Import a ship from an external file"));
+    connect(importShip, &QAction::triggered, this, [this] { m_view->OnImportShip(); });
 
     auto* exit = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit Keelmark; asks to save changes"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -163,6 +166,33 @@ void CMainFrame::CreateEditActions()
         action->setShortcuts({entry.first, entry.second});
         const char* method = entry.method;
         connect(action, &QAction::triggered, this, [this, method] { RouteToFocus(method); });
+    }
+}
+
+void CMainFrame::CreateShipActions()
+{
+    // Keys with Ctrl and Shift: Insert, Delete, Ctrl+Insert, Ctrl+Delete and Ctrl+D all
+    // edit text in the fields (overwrite mode, delete a character or a word, copy).
+    struct Ship {
+        int id;
+        const char* text;
+        const char* prompt;
+        QKeySequence keys;
+        void (CKeelmarkView::*handler)();
+    };
+    const Ship ships[] = {
+        {kAddShip, "&Add Ship...", "Add a new ship to a race",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), &CKeelmarkView::OnAddShip},
+        {kCopyShip, "Cop&y Ship...", "Add a copy of the current ship under a new race and class",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &CKeelmarkView::OnCopyShip},
+        {kDeleteShip, "&Delete Ship", "Delete the current ship",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &CKeelmarkView::OnDeleteShip},
+    };
+    for (const Ship& ship : ships) {
+        auto* action = AddCommand(ship.id, QString::fromLatin1(ship.text), QString::fromLatin1(ship.prompt));
+        action->setShortcut(ship.keys);
+        const auto handler = ship.handler;
+        connect(action, &QAction::triggered, this, [this, handler] { (m_view->*handler)(); });
     }
 }
 
@@ -232,6 +262,10 @@ void CMainFrame::CreateMenus()
     edit->addAction(Action(kEditCut));
     edit->addAction(Action(kEditCopy));
     edit->addAction(Action(kEditPaste));
+    edit->addSeparator();
+    edit->addAction(Action(kAddShip));
+    edit->addAction(Action(kCopyShip));
+    edit->addAction(Action(kDeleteShip));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(Action(kViewToolbar));
@@ -315,8 +349,8 @@ void CMainFrame::RouteToFocus(const char* method)
 void CMainFrame::UpdateSaveCommands()
 {
     const bool canSave = m_document.CanSave();
-    Action(kFileSave)->setEnabled(canSave);
-    Action(kFileSaveAs)->setEnabled(canSave);
+    for (const int id : {kFileSave, kFileSaveAs, kAddShip, kCopyShip, kDeleteShip})
+        Action(id)->setEnabled(canSave);
 }
 
 void CMainFrame::UpdateFlagChecks()

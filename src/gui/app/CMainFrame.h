@@ -34,6 +34,9 @@ public:
         kAppExit = 57665,
         kExport = 32773,
         kImport = 32774,
+        kAddShip = 32775,
+        kCopyShip = 32776,
+        kDeleteShip = 32777,
         kEditUndo = 57643,
         kEditCut = 57635,
         kEditCopy = 57634,
@@ -69,6 +72,7 @@ private:
     void CreateActions();
     void CreateFileActions();
     void CreateEditActions();
+    void CreateShipActions();
     void CreateViewAndSettingsActions();
     void CreateUnavailableActions();
     void CreateMenus();
@@ -77,6 +81,7 @@ private:
     void CreateView();
     QAction* AddCommand(int id, const QString& text, const QString& prompt);
     void RouteToFocus(const char* method);
+    /// Save, Save As and the commands that add, copy and delete ships need a table.
     void UpdateSaveCommands();
     void UpdateFlagChecks();
     void UpdateRecentFileMenu();

@@ -1,8 +1,12 @@
 #include "browser/CKeelmarkView.h"
 
+#include "app/AppSettings.h"
 #include "app/CKeelmarkApp.h"
 #include "app/CKeelmarkDoc.h"
 #include "app/DataFolder.h"
+#include "archive/ExchangeFile.h"
+#include "archive/ShipImport.h"
+#include "browser/CAddShipDlg.h"
 #include "fighters/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/FieldExchange.h"
@@ -15,7 +19,9 @@
 #include "rules/PointValue.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
+#include "util/FileIO.h"
 #include "util/IntText.h"
+#include "util/PathText.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/DialogUnits.h"
@@ -25,6 +31,7 @@
 
 #include <QComboBox>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -36,6 +43,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace keelmark::gui {
@@ -114,6 +122,35 @@ QLabel* MakeFieldLabel(QWidget* parent, const QString& text, const QRect& geomet
     field->setAccessibleName(text);
     return label;
 }
+
+/// A push-like toggle whose state only its owner changes: a click reaches the owner, who
+/// sets the opposite state.
+class OwnerToggledButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void nextCheckState() override {}
+};
+
+QString FromCore(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+/// The folder a file dialog starts in next time after `path` was chosen.
+QString FolderOfChosenFile(const QString& path)
+{
+    return QString::fromStdString(FolderOfPath(path.toStdString()));
+}
+
+const QString kErrorWritingText = QStringLiteral("Error writing to file");
+const QString kErrorReadingText = QStringLiteral("Error reading file");
 
 /// An editable drop-down of the form: what is typed stays as typed.
 QComboBox* MakeFormCombo(QWidget* parent)
@@ -231,8 +268,9 @@ void CKeelmarkView::BuildFields()
 void CKeelmarkView::BuildShipButtons()
 {
     const DialogUnits units = DialogUnits::ForDialogFont();
-    m_changeButton = new QPushButton(QStringLiteral("Change"), this);
+    m_changeButton = new OwnerToggledButton(QStringLiteral("Change"), this);
     m_changeButton->setCheckable(true);
+    connect(m_changeButton, &QPushButton::clicked, this, [this] { OnChangeRace(); });
     m_changeButton->setAccessibleName(QStringLiteral("Change"));
     m_changeButton->setGeometry(units.Rect(7, 224, 52, 14));
     SetControlId(m_changeButton, kChangeButton);
@@ -252,6 +290,15 @@ void CKeelmarkView::BuildShipButtons()
         button->setAccessibleName(QString::fromLatin1(plain.caption));
         button->setGeometry(plain.rect);
         SetControlId(button, plain.id);
+        const int id = plain.id;
+        connect(button, &QPushButton::clicked, this, [this, id] {
+            if (id == kAddShipButton)
+                OnAddShip();
+            else if (id == kCopyShipButton)
+                OnCopyShip();
+            else
+                OnDeleteShip();
+        });
     }
 
     m_helpBox = new QLabel(this);
@@ -335,14 +382,7 @@ void CKeelmarkView::OnUpdate()
 void CKeelmarkView::PrepareForFile()
 {
     m_currentRace = 0;
-    m_classTypeBox->clear();
-    for (QComboBox* list : {findControl<QComboBox>(m_genPage, KeelmarkGenPage::kHullList),
-                            findControl<QComboBox>(m_genPage, KeelmarkGenPage::kSpecialRoleList),
-                            findControl<QComboBox>(m_genPage, KeelmarkGenPage::kInterfaceList),
-                            findControl<QComboBox>(m_fighterPage, CFightDialog::kInterfaceList)}) {
-        if (list)
-            list->clear();
-    }
+    ClearFileLists();
     m_formatVersion = m_document.Table().FormatVersion();
     if (!IsEditableVersion()) {
         // The form keeps nothing of the file shown before: a commit would write it into
@@ -353,15 +393,32 @@ void CKeelmarkView::PrepareForFile()
         Prompts().inform(QStringLiteral("Invalid Spec File Version"));
         return;
     }
-    LoadHardpointLayouts();
-    m_genPage->SetHintVisible(false);
-    FillFileLists();
+    PrepareLists();
     ShowFileKind(m_formatVersion);
     // The form still shows a ship of the document read before; committing it into a
     // ship of the same race and class in the new file would overwrite that ship.
     m_race.clear();
     m_class.clear();
     SelectRace(1);
+}
+
+void CKeelmarkView::ClearFileLists()
+{
+    m_classTypeBox->clear();
+    for (QComboBox* list : {findControl<QComboBox>(m_genPage, KeelmarkGenPage::kHullList),
+                            findControl<QComboBox>(m_genPage, KeelmarkGenPage::kSpecialRoleList),
+                            findControl<QComboBox>(m_genPage, KeelmarkGenPage::kInterfaceList),
+                            findControl<QComboBox>(m_fighterPage, CFightDialog::kInterfaceList)}) {
+        if (list)
+            list->clear();
+    }
+}
+
+void CKeelmarkView::PrepareLists()
+{
+    LoadHardpointLayouts();
+    m_genPage->SetHintVisible(false);
+    FillFileLists();
 }
 
 void CKeelmarkView::FillFileLists()
@@ -859,12 +916,236 @@ QString CKeelmarkView::DocumentPath() const
     return m_document.PathName();
 }
 
+bool CKeelmarkView::CanChangeRows() const
+{
+    return m_document.Table().HasRecords() && IsEditableVersion();
+}
+
+void CKeelmarkView::OnAddShip()
+{
+    AddShip(false);
+}
+
+void CKeelmarkView::OnCopyShip()
+{
+    AddShip(true);
+}
+
+void CKeelmarkView::AddShip(bool copy)
+{
+    if (!CanChangeRows())
+        return;
+    FinishFieldEdit();
+    CommitCurrentShip();
+    CAddShipDlg dialog(window());
+    std::optional<ShipRecord> source;
+    if (copy) {
+        // A shown ship that is not in the table is copied as nothing: Copy adds an empty
+        // ship then, as Add does.
+        if (const int shown = FindShownShip(); shown >= 0) {
+            source = GetRecords()[shown];
+            dialog.SetRace(ToQString(source->Column(col::kRace)));
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.ClassName().isEmpty()) {
+        Prompts().inform(QStringLiteral("Ship must have a class name"));
+        return;
+    }
+    if (dialog.Race().isEmpty()) {
+        Prompts().inform(QStringLiteral("Race must be set"));
+        return;
+    }
+    const QString fullClass = dialog.FullClassName();
+    ShipSpecTable& table = m_document.Table();
+    const std::string race = ToSpecBytes(dialog.Race());
+    const int index = table.AddShipRecord(race, ToSpecBytes(fullClass));
+    if (index < 0) {
+        Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
+                                             static_cast<qsizetype>(kShipAlreadyPresentText.size())));
+        return;
+    }
+    if (source) {
+        ShipRecord& row = table.Records()[static_cast<std::size_t>(index)];
+        row = *source;
+        row.SetColumn(col::kRace, race);
+        row.SetColumn(ClassColumn(), ToSpecBytes(fullClass));
+    }
+    ShowShipAfterTableChange(dialog.Race(), fullClass);
+    m_document.SetModifiedFlag(true);
+}
+
+void CKeelmarkView::OnDeleteShip()
+{
+    if (!CanChangeRows())
+        return;
+    FinishFieldEdit();
+    CommitCurrentShip();
+    // With no ship shown there is nothing to delete.
+    if (m_race.isEmpty() || m_class.isEmpty())
+        return;
+    if (!Prompts().askYesNo(QStringLiteral("Are you sure you want to delete this ship?")))
+        return;
+    const QString race = m_race;
+    const bool removed = m_document.Table().RemoveShipRecord(ToSpecBytes(race), ToSpecBytes(m_class));
+    ShowShipAfterTableChange(race, QString());
+    if (removed)
+        m_document.SetModifiedFlag(true);
+}
+
+void CKeelmarkView::OnChangeRace()
+{
+    m_changeButton->setChecked(!m_changeButton->isChecked());
+}
+
+void CKeelmarkView::ShowShipAfterTableChange(const QString& race, const QString& className)
+{
+    // A move waiting for a race button would take whatever ship is shown next.
+    m_changeButton->setChecked(false);
+    // Nothing is committed from here on: the pages may show a ship that was deleted, and
+    // their values must not go into another ship of that race and class.
+    m_class.clear();
+    m_currentRecord = -1;
+    m_race = race;
+    m_currentRace = 0;
+    const int index = RaceIndexOf(ToSpecBytes(race));
+    if (index > 0) {
+        if (!className.isEmpty())
+            m_lastClass[index] = className;
+        SelectRace(index);
+        return;
+    }
+    // No button for this race: the box lists its own classes only.
+    for (int button = 1; button < kRaceCount; ++button)
+        m_raceButtons[button]->SetSelected(false);
+    UpdateData(false);
+    FillClassList();
+    if (!className.isEmpty()) {
+        SelectClassEntry(className);
+        LoadCurrentShip();
+    }
+}
+
+void CKeelmarkView::ShowScratchShip(const QString& race, const QString& className)
+{
+    m_changeButton->setChecked(false);
+    m_race = race;
+    m_class = className;
+    m_classBox->clear();
+    m_classBox->addItem(className);
+    const int index = RaceIndexOf(ToSpecBytes(race));
+    if (index > 0)
+        ShowRaceGroup(index >= kFirstCartel);
+    for (int button = 1; button < kRaceCount; ++button)
+        m_raceButtons[button]->SetSelected(button == index);
+    UpdateData(false);
+    LoadCurrentShip();
+}
+
 void CKeelmarkView::OnExportShip()
 {
+    // A file without rows, or one the browser refused, shows no ship to export.
+    const ShipSpecTable& table = m_document.Table();
+    if (table.HasRecords() && (table.RecordCount() == 0 || !IsEditableVersion()))
+        return;
+    FinishFieldEdit();
+    CommitCurrentShip();
+    const int shown = ShownRecordIndex();
+    if (shown < 0 || shown >= GetRecordCount())
+        return;
+    const ShipRecord record = GetRecords()[shown];
+    std::string bytes;
+    if (const Result composed = ExportShip(record, IsFighterFile(), bytes); !composed) {
+        Prompts().inform(kErrorWritingText + QLatin1Char('\n') + FromCore(composed.message));
+        return;
+    }
+    const QString name = ToQString(ProposedExchangeFileName(record, IsFighterFile()));
+    const QString folder = settings::kExportPath.Read();
+    const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
+    const QString path = Prompts().chooseSaveFile(QStringLiteral("Export"), proposed, QString());
+    if (path.isEmpty())
+        return;
+    settings::kExportPath.Write(FolderOfChosenFile(path));
+    // The same safe write as Save: a failure leaves an existing file as it was.
+    if (const Result written = WriteFileAtomically(ToPath(path), bytes); !written)
+        Prompts().inform(kErrorWritingText + QLatin1Char('\n') + FromCore(written.message));
 }
 
 void CKeelmarkView::OnImportShip()
 {
+    // The rows of a refused file are never shown, so none is imported into either.
+    if (m_document.Table().HasRecords() && !IsEditableVersion()) {
+        Prompts().inform(QStringLiteral("Invalid Spec File Version"));
+        return;
+    }
+    FinishFieldEdit();
+    CommitCurrentShip();
+    const QString path =
+        Prompts().chooseOpenFile(QStringLiteral("Import"), settings::kImportPath.Read(), QString());
+    if (path.isEmpty())
+        return;
+    settings::kImportPath.Write(FolderOfChosenFile(path));
+
+    ExchangeContent content;
+    const ExchangeLoad load = LoadExchangeFile(ToPath(path), content);
+    if (load.unreadable) {
+        Prompts().inform(kErrorReadingText + QLatin1Char('\n') + FromCore(load.result.message));
+        return;
+    }
+    if (!load.result) {
+        Prompts().inform(FromCore(load.result.message));
+        return;
+    }
+    ImportShipFrom(content);
+}
+
+void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
+{
+    ShipSpecTable& table = m_document.Table();
+    const bool hadRecords = table.HasRecords();
+    const int tableVersion = table.FormatVersion();
+    const ImportOutcome outcome = ImportShip(table, content);
+    if (!outcome.result) {
+        Prompts().inform(FromCore(outcome.result.message));
+        return;
+    }
+    if (!hadRecords) {
+        // Without a file the exchange file decides what the browser shows.
+        ShowFileKind(content.kind == ExchangeKind::Fighter12 ? kFighterVersion
+                     : content.kind == ExchangeKind::Ship12  ? kShipVersion
+                                                             : kShipVersion - 1);
+    }
+    ShipRecord* target = nullptr;
+    if (outcome.status == ImportStatus::NotInTable) {
+        // Only a document without a record array gets here (the browser edits every
+        // other table it takes): the ship can replace the scratch record, nothing else.
+        table.SetFormatVersion(tableVersion);
+        if (!Prompts().askYesNo(
+                QStringLiteral("Ship is not in current spec file.\nDo you with to overwrite the current selection?")))
+            return;
+        target = &m_scratch;
+        FillImportedRow(table, *target, content);
+    } else {
+        target = &table.Records()[static_cast<std::size_t>(outcome.index)];
+    }
+    // The Comment page would show the file's comments; they are the ship's from now on.
+    if (content.kind != ExchangeKind::Fighter12)
+        StoreImportedComments(*target, content.comments);
+    m_document.SetModifiedFlag(true);
+
+    const QString race = ToQString(content.Race());
+    const QString className = ToQString(content.ClassName());
+    if (!table.HasRecords()) {
+        ShowScratchShip(race, className);
+        return;
+    }
+    if (!hadRecords) {
+        ClearFileLists();
+        PrepareLists();
+        emit m_document.ContentsChanged();
+    }
+    ShowShipAfterTableChange(race, className);
 }
 
 bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)

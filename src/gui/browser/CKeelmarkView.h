@@ -16,6 +16,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace keelmark {
+struct ExchangeContent;
+}
+
 namespace keelmark::gui {
 
 class CFightDialog;
@@ -86,6 +90,18 @@ public:
     /// Fills the class box with the classes of the race field and loads the selection.
     void FillClassList();
 
+    /// Add Ship: asks for a race and a class in the Add New Ship dialog and adds an empty
+    /// ship of that race with the race's prefix in front of the class; shows it.
+    void OnAddShip();
+    /// Copy Ship: as Add Ship, the dialog opening on the shown ship's race, and the new
+    /// ship a copy of the shown one but for race and class.
+    void OnCopyShip();
+    /// Delete: removes the shown ship after a question.
+    void OnDeleteShip();
+    /// "Change": flips its pressed state; while pressed, the next race button click moves
+    /// the shown ship to that race.
+    void OnChangeRace();
+
     /// Writes the form's fields into the shown ship's record.
     void CommitCurrentShip();
     /// Shows the record of the race and class fields in the form.
@@ -137,6 +153,25 @@ private:
     void BuildShipButtons();
     void BuildSheets();
     void FillFileLists();
+    /// Empties the lists that are filled from the file.
+    void ClearFileLists();
+    /// Loads the hard-point layouts and fills the lists from the table (versions 5, 6).
+    void PrepareLists();
+    /// Add Ship (`copy` false) and Copy Ship.
+    void AddShip(bool copy);
+    /// Whether Add, Copy and Delete may change the table: it has a record array and is
+    /// of a version the browser edits.
+    bool CanChangeRows() const;
+    /// Shows ship `className` of `race` after the table changed, as a click on the race's
+    /// button would: the race's button down, its classes in the class box, the ship
+    /// selected and loaded (with an empty class: the race's last class, else its first).
+    /// A race outside the race table gets no button and only its own classes. Nothing of
+    /// the form is committed: it may still show a ship that is gone.
+    void ShowShipAfterTableChange(const QString& race, const QString& className);
+    /// The table side of an import, and the imported ship shown.
+    void ImportShipFrom(const ExchangeContent& content);
+    /// Shows the scratch record after an import into it.
+    void ShowScratchShip(const QString& race, const QString& className);
     /// The ship pages in the order they are committed and loaded.
     std::array<CShipPage*, 5> ShipPagesInCommitOrder() const;
     void ShowRaceGroup(bool cartels);

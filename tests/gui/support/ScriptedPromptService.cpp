@@ -22,6 +22,16 @@ QStringList ScriptedPromptService::Texts(Kind kind) const
     return texts;
 }
 
+QStringList ScriptedPromptService::Folders(Kind kind) const
+{
+    QStringList folders;
+    for (const Prompt& prompt : m_history) {
+        if (prompt.kind == kind)
+            folders.append(prompt.folder);
+    }
+    return folders;
+}
+
 int ScriptedPromptService::Count(Kind kind) const
 {
     return static_cast<int>(Texts(kind).size());
@@ -71,7 +81,7 @@ void ScriptedPromptService::beep()
 QString ScriptedPromptService::chooseOpenFile(const QString& caption, const QString& folder,
                                               const QString& filter)
 {
-    m_history.append({Kind::OpenFile, caption + QLatin1Char('|') + filter});
+    m_history.append({Kind::OpenFile, caption + QLatin1Char('|') + filter, folder});
     m_openFolders.append(folder);
     return Take(m_openFiles, QString());
 }
@@ -79,7 +89,11 @@ QString ScriptedPromptService::chooseOpenFile(const QString& caption, const QStr
 QString ScriptedPromptService::chooseSaveFile(const QString& caption, const QString& suggestedPath,
                                               const QString& filter)
 {
-    m_history.append({Kind::SaveFile, caption + QLatin1Char('|') + suggestedPath + QLatin1Char('|') + filter});
+    // The dialog starts in the folder of the proposed path, when it names one.
+    const qsizetype slash = suggestedPath.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QString() : suggestedPath.left(slash + 1);
+    m_history.append({Kind::SaveFile, caption + QLatin1Char('|') + suggestedPath + QLatin1Char('|') + filter,
+                      folder});
     return Take(m_saveFiles, QString());
 }
 

@@ -20,6 +20,8 @@ public:
     struct Prompt {
         Kind kind;
         QString text;
+        /// The folder a file dialog started in (empty: the dialog's own choice).
+        QString folder = {};
     };
 
     void QueueYesNo(bool yes) { m_yesNo.enqueue(yes); }
@@ -33,6 +35,8 @@ public:
     const QStringList& OpenFolders() const { return m_openFolders; }
     /// Texts of the prompts of one kind, in order.
     QStringList Texts(Kind kind) const;
+    /// Start folders of the file dialogs of one kind, in order.
+    QStringList Folders(Kind kind) const;
     /// How many prompts of one kind were met.
     int Count(Kind kind) const;
     int Unanswered() const { return m_unanswered; }
