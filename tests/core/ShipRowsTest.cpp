@@ -167,6 +167,24 @@ TEST(ShipRows, TextsThatFitInAColumn)
         EXPECT_FALSE(FitsInColumn(text));
 }
 
+TEST(ShipRows, ColumnSafeTextKeepsTheRowWhole)
+{
+    using std::string_view;
+    EXPECT_EQ(ColumnSafeText("F-CA", 2), "F-CA");
+    EXPECT_EQ(ColumnSafeText(string_view("a\tb\nc\rd\0e", 9), 159), "a b c d e");
+    // The remainder may hold tabs and its line's CR, never a line feed.
+    EXPECT_EQ(ColumnSafeText(string_view("x\ty\nz\r", 6), kRemainderColumn), "x\ty z\r");
+
+    // A pasted tab stored through it leaves a table that reads back the same.
+    ShipSpecTable table = TableOf(5, {"Gorn/G-CA"});
+    table.SetHeader("Race\tClass Type\tBalance\tYear Last Available");
+    table.Records()[0].SetColumn(159, ColumnSafeText("Heavy\tCruiser", 159));
+    const std::string text = table.ToSpecText();
+    ShipSpecTable again;
+    ASSERT_EQ(again.ParseSpecText(text), ParseOutcome::Parsed);
+    EXPECT_EQ(again.Records()[0], table.Records()[0]);
+}
+
 TEST(ShipRows, SetRowLineEndTouchesOnlyTheFinalCr)
 {
     ShipSpecTable table = TableOf(5, {"Gorn/G-CA"});

@@ -48,6 +48,7 @@ private slots:
     void raceButtonsFillTheClassList();
     void anotherClassCommitsTheShipBeingLeft();
     void walkingEveryShipChangesNothing();
+    void pastedTabsAndLineBreaksNeverBreakTheRow();
     void classTypesAreShownAsStoredAndTypedOnesComplete();
     void classesDifferingInCaseStayApart();
     void changeMovesTheShownShip();
@@ -117,6 +118,30 @@ void BrowserTest::anotherClassCommitsTheShipBeingLeft()
     QVERIFY(Column(editor, "Klingon", "K-F5", col::kFullName) != "Edited D7");
     QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Frigate"));
     QVERIFY(editor.Document().IsModified());
+}
+
+void BrowserTest::pastedTabsAndLineBreaksNeverBreakTheRow()
+{
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    FullNameField(editor)->setText(QStringLiteral("D7\tBattle\ncruiser"));
+    findControl<QLineEdit>(editor.View().SystemsPage(), KeelmarkSystems::kSecurity)->setText(QStringLiteral("4\r"));
+    editor.Trigger(CMainFrame::kFileSave);
+
+    const QByteArray saved = FileBytes(path);
+    ShipSpecTable table;
+    QCOMPARE(table.ParseSpecText(std::string_view(saved.constData(), static_cast<std::size_t>(saved.size()))),
+             ParseOutcome::Parsed);
+    const int row = table.FindRecord("Klingon", "K-D7");
+    QVERIFY(row >= 0);
+    const ShipRecord& record = table.Records()[static_cast<std::size_t>(row)];
+    QCOMPARE(record.Column(col::kFullName), std::string_view("D7 Battle cruiser"));
+    QCOMPARE(record.Column(col::kSecurity), std::string_view("4 "));
+    QCOMPARE(record.Column(col::kBalance), std::string_view("0"));
+    QCOMPARE(saved.count('\n'), FileBytes(SampleWith(editor, QStringLiteral("again.txt"))).count('\n'));
 }
 
 void BrowserTest::walkingEveryShipChangesNothing()

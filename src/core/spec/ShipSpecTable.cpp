@@ -492,6 +492,18 @@ bool FitsInColumn(std::string_view text)
     return text.find_first_of(std::string_view("\t\n\r\0", 4)) == std::string_view::npos;
 }
 
+std::string ColumnSafeText(std::string_view text, int column)
+{
+    const bool remainder = column == kRemainderColumn;
+    const std::string_view breaking = remainder ? std::string_view("\n\0", 2) : std::string_view("\t\n\r\0", 4);
+    std::string safe(text);
+    for (char& c : safe) {
+        if (breaking.find(c) != std::string_view::npos)
+            c = ' ';
+    }
+    return safe;
+}
+
 int ShipSpecTable::AddShipRecord(std::string_view race, std::string_view className)
 {
     if (FindRecord(race, className) >= 0)

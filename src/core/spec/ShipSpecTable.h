@@ -35,6 +35,11 @@ inline constexpr std::string_view kMemoryErrorText = "Memory error while parsing
 /// the line for other readers.
 bool FitsInColumn(std::string_view text);
 
+/// `text` made safe to store in `column` of a ship or fighter row: bytes that would break
+/// the row (a tab, line feed, zero byte or CR in any column before the remainder; a line
+/// feed or zero byte in the remainder) become spaces. Safe text comes back unchanged.
+std::string ColumnSafeText(std::string_view text, int column);
+
 /// Where a new row of `race` goes among the rows from `first` to `last` (`raceOf` gives a
 /// row's race): after the first contiguous block of that race's rows; at `last` when the
 /// race has no rows or its first block ends the rows. Comment rows count as another race.

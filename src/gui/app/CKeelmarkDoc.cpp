@@ -30,7 +30,12 @@ void CKeelmarkDoc::SetColumnIfChanged(ShipRecord& record, int column, std::strin
 {
     if (record.Column(column) == text)
         return;
-    record.SetColumn(column, text);
+    // A tab or line break typed or pasted into a field would shift or split the row; a
+    // column that is not changed keeps whatever the file holds.
+    const std::string safe = ColumnSafeText(text, column);
+    if (record.Column(column) == safe)
+        return;
+    record.SetColumn(column, safe);
     SetModifiedFlag(true);
 }
 
