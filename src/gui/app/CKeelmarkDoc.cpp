@@ -1,17 +1,33 @@
 #include "app/CKeelmarkDoc.h"
 
 #include "browser/CKeelmarkView.h"
+#include "util/FileIO.h"
 #include "widgets/PromptService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <filesystem>
 #include <new>
 #include <string>
 
 namespace keelmark::gui {
+
+namespace {
+
+/// A cause from the core ("the disk is full") as a sentence of a message.
+QString SentenceOf(const std::string& cause)
+{
+    QString sentence = QString::fromLocal8Bit(cause.data(), static_cast<qsizetype>(cause.size()));
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    if (!sentence.endsWith(QLatin1Char('.')))
+        sentence += QLatin1Char('.');
+    return sentence;
+}
+
+} // namespace
 
 CKeelmarkDoc::CKeelmarkDoc(QObject* parent)
     : QObject(parent)
@@ -107,22 +123,15 @@ bool CKeelmarkDoc::OnSaveDocument(const QString& path)
     try {
         text = m_table.ToSpecText();
     } catch (const std::bad_alloc&) {
-        ReportFileError(path, QStringLiteral("write"), QStringLiteral("Not enough memory."));
+        ReportFileError(path, QStringLiteral("save"), QStringLiteral("Not enough memory."));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError(path, QStringLiteral("write"), file.errorString());
-        return false;
-    }
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        ReportFileError(path, QStringLiteral("write"), file.errorString());
-        return false;
-    }
-    if (!file.commit()) {
-        ReportFileError(path, QStringLiteral("write"), file.errorString());
+    // The core's safe write, the same as keelmark-cli's: flushed to the disk before it
+    // replaces the file, through symbolic links, never over a read-only or special file.
+    const std::filesystem::path target(path.toStdU16String());
+    const Result written = WriteFileAtomically(target, text);
+    if (!written) {
+        ReportFileError(path, QStringLiteral("save"), SentenceOf(FileFailureCause(written, target)));
         return false;
     }
     SetModifiedFlag(false);
