@@ -4,6 +4,7 @@
 #include "util/FileIO.h"
 #include "widgets/PromptService.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,12 @@ namespace keelmark::gui {
 namespace {
 
 /// A cause from the core ("the disk is full") as a sentence of a message.
+QByteArray HashOf(std::string_view bytes)
+{
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                    QCryptographicHash::Sha256);
+}
+
 QString SentenceOf(const std::string& cause)
 {
     QString sentence = QString::fromLocal8Bit(cause.data(), static_cast<qsizetype>(cause.size()));
@@ -111,6 +118,7 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
             Prompts().inform(QString::fromLatin1(kMemoryErrorText.data(), kMemoryErrorText.size()));
         emit ContentsChanged();
     }
+    RememberDiskState(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     SetModifiedFlag(false);
     return true;
 }
@@ -134,6 +142,7 @@ bool CKeelmarkDoc::OnSaveDocument(const QString& path)
         ReportFileError(path, QStringLiteral("save"), SentenceOf(FileFailureCause(written, target)));
         return false;
     }
+    RememberDiskState(path, text);
     SetModifiedFlag(false);
     return true;
 }
@@ -144,6 +153,21 @@ bool CKeelmarkDoc::DoFileSave()
         return false;
     if (m_pathName.isEmpty())
         return DoSaveAs();
+    // Another program's changes are never overwritten without asking. The form's edits
+    // are committed first, so that a cancelled save leaves them counted as changes.
+    if (m_view)
+        m_view->CommitCurrentShip();
+    if (ChangedOnDisk()) {
+        switch (Prompts().askChangedFile(m_pathName)) {
+        case PromptService::ChangedFileAnswer::Reload:
+            ReloadFromDisk();
+            return false;
+        case PromptService::ChangedFileAnswer::Cancel:
+            return false;
+        case PromptService::ChangedFileAnswer::Overwrite:
+            break;
+        }
+    }
     return OnSaveDocument(m_pathName);
 }
 
@@ -187,6 +211,42 @@ void CKeelmarkDoc::SetPathName(const QString& path)
 {
     m_pathName = QFileInfo(path).absoluteFilePath();
     SetTitle(QFileInfo(path).fileName());
+}
+
+void CKeelmarkDoc::RememberDiskState(const QString& path, std::string_view bytes)
+{
+    m_diskState.path = QFileInfo(path).absoluteFilePath();
+    m_diskState.size = static_cast<qint64>(bytes.size());
+    m_diskState.hash = HashOf(bytes);
+}
+
+bool CKeelmarkDoc::ChangedOnDisk() const
+{
+    if (m_pathName.isEmpty() || m_diskState.path != m_pathName)
+        return false;
+    const QFileInfo info(m_pathName);
+    // A file that is gone, or a folder in its place, holds nothing to reload: the save
+    // itself then writes the file or says why it cannot.
+    if (!info.isFile())
+        return false;
+    if (info.size() != m_diskState.size)
+        return true;
+    QFile file(m_pathName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return HashOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) != m_diskState.hash;
+}
+
+bool CKeelmarkDoc::ReloadFromDisk()
+{
+    const QString path = m_pathName;
+    if (!OnOpenDocument(path))
+        return false;
+    SetPathName(path);
+    if (m_view)
+        m_view->OnInitialUpdate();
+    return true;
 }
 
 void CKeelmarkDoc::SetTitle(const QString& title)

@@ -66,6 +66,13 @@ public:
     /// Takes `path` as the path name and its file name as the title.
     void SetPathName(const QString& path);
 
+    /// Whether another program changed the file at the path name since this document
+    /// read or wrote it (its size or its contents differ; a file that is gone, or is no
+    /// plain file any more, is not counted: there is nothing to reload).
+    bool ChangedOnDisk() const;
+    /// Reads the file at the path name again, dropping unsaved changes.
+    bool ReloadFromDisk();
+
 signals:
     void ModifiedChanged(bool modified);
     void TitleChanged(const QString& title);
@@ -77,12 +84,22 @@ signals:
 private:
     void SetTitle(const QString& title);
     void ReportFileError(const QString& path, const QString& what, const QString& reason);
+    /// Remembers what the file at `path` holds now that this document read or wrote it.
+    void RememberDiskState(const QString& path, std::string_view bytes);
+
+    /// The file as this document last read or wrote it.
+    struct DiskState {
+        QString path; ///< absolute; empty when nothing was read or written
+        qint64 size = -1;
+        QByteArray hash;
+    };
 
     ShipSpecTable m_table;
     CKeelmarkView* m_view = nullptr;
     QString m_pathName;
     QString m_title = kNewDocumentName;
     bool m_modified = false;
+    DiskState m_diskState;
 };
 
 } // namespace keelmark::gui
