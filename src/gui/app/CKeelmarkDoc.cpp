@@ -144,6 +144,7 @@ bool CKeelmarkDoc::OnSaveDocument(const QString& path)
     }
     RememberDiskState(path, text);
     SetModifiedFlag(false);
+    emit Saved(path);
     return true;
 }
 
@@ -211,6 +212,32 @@ void CKeelmarkDoc::SetPathName(const QString& path)
 {
     m_pathName = QFileInfo(path).absoluteFilePath();
     SetTitle(QFileInfo(path).fileName());
+}
+
+bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specText)
+{
+    ShipSpecTable restored;
+    if (restored.ParseSpecText(specText) != ParseOutcome::Parsed)
+        return false;
+    // The file on disk is read first where there is one, so that a later save still
+    // notices what another program did to it meanwhile.
+    const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (!absolute.isEmpty() && absolute != m_pathName && QFileInfo(absolute).isFile())
+        OnOpenDocument(absolute);
+    m_table = std::move(restored);
+    if (m_view)
+        m_view->SetFileLoaded(true);
+    emit ContentsChanged();
+    if (absolute.isEmpty()) {
+        m_pathName.clear();
+        SetTitle(kNewDocumentName);
+    } else {
+        SetPathName(absolute);
+    }
+    SetModifiedFlag(true);
+    if (m_view)
+        m_view->OnInitialUpdate();
+    return true;
 }
 
 void CKeelmarkDoc::RememberDiskState(const QString& path, std::string_view bytes)

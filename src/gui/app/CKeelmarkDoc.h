@@ -73,6 +73,13 @@ public:
     /// Reads the file at the path name again, dropping unsaved changes.
     bool ReloadFromDisk();
 
+    /// Announces a command that may lose changes (Open or New over this document, an
+    /// import, a delete): the recovery file is brought up to date first.
+    void NoteRiskyCommand() { emit RiskyCommandAhead(); }
+    /// Takes the spec text kept by a recovery file as a modified document with the path
+    /// it was opened from (none for a new document). False when the text is no table.
+    bool RestoreRecovered(const QString& path, std::string_view specText);
+
 signals:
     void ModifiedChanged(bool modified);
     void TitleChanged(const QString& title);
@@ -80,6 +87,10 @@ signals:
     void ContentsChanged();
     /// Save As wrote the file `path` and took it as the path name.
     void SavedAs(const QString& path);
+    /// The table was written to `path` (Save or Save As).
+    void Saved(const QString& path);
+    /// A command that may lose changes is about to run.
+    void RiskyCommandAhead();
 
 private:
     void SetTitle(const QString& title);

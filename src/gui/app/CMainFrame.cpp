@@ -399,10 +399,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         settings::kWindowX.Write(pos().x());
         settings::kWindowY.Write(pos().y());
     }
-    if (m_document.SaveModified())
+    if (m_document.SaveModified()) {
         event->accept();
-    else
+        emit ClosedCleanly();
+    } else {
         event->ignore();
+    }
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

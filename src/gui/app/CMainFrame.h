@@ -61,6 +61,10 @@ public:
     /// The CAPS, NUM and OVR indicators of the status bar.
     QLabel* Indicator(const QString& text) const;
 
+signals:
+    /// The window closed after the document was saved or its changes given up.
+    void ClosedCleanly();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     /// Takes file drops away from every widget of the frame: an edit field would take
