@@ -72,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RunViewCommand(void (CKeelmarkView::*handler)());
     void PlaceWindow();
     void CreateActions();
     void CreateFileActions();
