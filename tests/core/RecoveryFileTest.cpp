@@ -9,7 +9,6 @@ TEST(RecoveryFile, KeepsPathAndSpecTextByteForByte)
 {
     const std::string spec = std::string("Race\tClass\r\nFederation\tF-CA\t\xE9\0tail\r\n", 36);
     for (const std::string path : {"/ships/shiplist.txt", "", "C:\\Games\\TXB\\shiplist.txt"}) {
-        std::string read;
         RecoveryContent content;
         ASSERT_TRUE(ReadRecoveryFile(ComposeRecoveryFile({path, spec}), content)) << path;
         EXPECT_EQ(content.originalPath, path);
@@ -21,7 +20,7 @@ TEST(RecoveryFile, RefusesWhatItDoesNotWrite)
 {
     const std::string good = ComposeRecoveryFile({"/ships/a.txt", "Race\n"});
     RecoveryContent content;
-    for (const std::string bad : {std::string(), std::string("Race\tClass\n"), good.substr(0, 20),
+    for (const std::string& bad : {std::string(), std::string("Race\tClass\n"), good.substr(0, 20),
                                   std::string(kRecoveryFileHeader) + "/ships/a.txt\nRace\n",
                                   std::string(kRecoveryFileHeader) + "Path: /ships/a.txt"})
         EXPECT_FALSE(ReadRecoveryFile(bad, content)) << bad;
