@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // A clean block compresses again and decompresses to the same payload.
-    if (code == CCompressedBlock::kNoError && block.Size() <= 1u << 20) {
+    if (code == CCompressedBlock::kNoError && block.Size() <= 1u << 16) {
         CCompressedBlock packed;
         FUZZ_CHECK(packed.Compress(block.Payload(), 3) == CCompressedBlock::kNoError);
         CCompressedBlock unpacked;

@@ -23,7 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(text.empty());
         ended = ended || text.empty();
     }
-    for (int id : kHelpControlIds)
-        FUZZ_CHECK(&help.ForControl(id) == &help.Text(FindHelpIndex(id)));
+    // The id lookup does not depend on the input: checked once, it leaves each run to
+    // the reader (a check per run would cost more than the reading).
+    static const bool idsChecked = [&help] {
+        for (int id : kHelpControlIds)
+            FUZZ_CHECK(&help.ForControl(id) == &help.Text(FindHelpIndex(id)));
+        return true;
+    }();
+    (void)idsChecked;
     return 0;
 }

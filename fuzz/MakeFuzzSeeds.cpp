@@ -142,6 +142,42 @@ int main(int argc, char** argv)
                                std::string(kExchangeDataLabel);
     Write(out / "exchange", "ship10.exp", head10 + PlainBlock(Flat(*ship, ExchangeKind::Ship10)));
 
+    // Import seeds: the table byte (0 ships, 1 fighters, 2 no rows, 3 older ship file),
+    // then a ship the table holds, one it does not, and the early forms.
+    ShipSpecTable headTable;
+    headTable.ParseSpecText(Head(ships, 14));
+    const ShipRecord* headShip = nullptr;
+    for (const ShipRecord& record : headTable.Records()) {
+        if (!record.Column(0).empty() && !record.Column(2).empty()) {
+            headShip = &record;
+            break;
+        }
+    }
+    if (!headShip) {
+        std::fprintf(stderr, "the sample's first rows hold no ship\n");
+        return 1;
+    }
+    ExportShip(*headShip, false, exchange);
+    Write(out / "import", "present.exp", "\x00"s + exchange);
+    Write(out / "import", "present-older.exp", "\x03"s + exchange);
+    ShipRecord renamed = *headShip;
+    renamed.SetColumn(2, "NEW-CL");
+    ExportShip(renamed, false, exchange);
+    Write(out / "import", "new-ship.exp", "\x00"s + exchange);
+    Write(out / "import", "new-document.exp", "\x02"s + exchange);
+    ExportShip(*fighter, true, exchange);
+    Write(out / "import", "fighter.exp", "\x01"s + exchange);
+    Write(out / "import", "fighter-into-ships.exp", "\x00"s + exchange);
+    Write(out / "import", "ship10.exp", "\x00"s + head10 + PlainBlock(Flat(*ship, ExchangeKind::Ship10)));
+
+    // Statistics seeds: ship rows as the file holds them, without their line feed.
+    int rows = 0;
+    for (const ShipRecord& record : shipTable.Records()) {
+        if (record.Column(0).empty() || rows == 4)
+            continue;
+        Write(out / "statistics", "row" + std::to_string(rows++) + ".txt", shipTable.RowText(record));
+    }
+
     CCompressedBlock block;
     block.Compress(Flat(*fighter, ExchangeKind::Fighter12), 2);
     Write(out / "chunk", "compressed.bin", "\x01" + std::string(block.Serialized()));
@@ -153,6 +189,11 @@ int main(int argc, char** argv)
         std::string archive;
         PackShipPicture(bmp, archive);
         Write(out / "bitmap", "picture" + std::to_string(bits) + ".se", archive);
+        // Picture decoding seeds: the first byte 1 takes the rest as an archive.
+        Write(out / "picture", "picture" + std::to_string(bits) + ".se", "\x01"s + archive);
+        Write(out / "picture", "picture" + std::to_string(bits) + ".bmp", "\x00"s + bmp);
     }
+    // One interface picture of the bundled data folder, as the editor reads it.
+    Write(out / "picture", "FedCA-n.se", "\x01"s + Read(source / "dat/FedCA-n.se"));
     return 0;
 }

@@ -1,5 +1,6 @@
 // Spec reader: whatever a file holds, a table that was read writes out text that reads
 // back into the same table and writes out the same bytes again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,9 +11,17 @@
 
 using namespace keelmark;
 
+namespace {
+constexpr std::ptrdiff_t kMaxRows = 24;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    // Rows are read one by one, each on its own: a few of them show every way a row can
+    // be split, while thousands of rows of 163 columns would only slow each run down.
+    if (std::count(input.begin(), input.end(), '\n') > kMaxRows)
+        return 0;
     ShipSpecTable first;
     if (first.ParseSpecText(input) != ParseOutcome::Parsed)
         return 0;

@@ -120,6 +120,31 @@ TEST(ExchangeFile, ShipExportCarriesCommentsStatisticsAndAllColumns)
     FAIL() << "the sample has no ship with a comment of two lines";
 }
 
+TEST(ExchangeFile, CommentsHoldingALabelStillComeBackWhole)
+{
+    // Comments that hold a label of the file itself (typed by a modder describing the
+    // format, say) must not cut the file short where a reader looks for that label.
+    const ShipSpecTable table = LoadSample("shiplist.txt");
+    const ShipRecord* ship = nullptr;
+    for (const ShipRecord& record : table.Records()) {
+        if (!record.Column(0).empty() && !record.Column(2).empty()) {
+            ship = &record;
+            break;
+        }
+    }
+    ASSERT_NE(ship, nullptr);
+    for (const char* comments : {"before~~Ship Data:~after", "a~~Ship Statistics:~b~c"}) {
+        ShipRecord record = *ship;
+        record.SetColumn(kRemainderColumn, std::string(kCommentMarker) + comments + "\r");
+        std::string bytes;
+        ASSERT_TRUE(ExportShip(record, false, bytes));
+        ExchangeContent content;
+        ASSERT_TRUE(ReadExchangeFile(bytes, content)) << comments;
+        EXPECT_EQ(content.record, record) << comments;
+        EXPECT_EQ(content.comments, LoadComments(record.Column(kRemainderColumn))) << comments;
+    }
+}
+
 TEST(ExchangeFile, FighterExportHas38ChunksAndEmptySections)
 {
     const ShipSpecTable table = LoadSample("ftrlist.txt");

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
 
 #include "TestFiles.h"
 #include "util/FileIO.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace keelmark {
 namespace {
@@ -17,6 +23,12 @@ std::size_t EntriesIn(const fs::path& folder)
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
+
+/// Clears the injected write failure whatever the test does.
+struct InjectedFailureGuard {
+    explicit InjectedFailureGuard(InjectedWriteFailure failure) { InjectWriteFailure(failure); }
+    ~InjectedFailureGuard() { InjectWriteFailure(std::nullopt); }
+};
 
 TEST(FileIO, AFailedWriteLeavesTheTargetAsItWas)
 {
@@ -45,27 +57,112 @@ TEST(FileIO, ReplacesTheTargetAndKeepsItsPermissions)
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
-TEST(FileIO, NeverReplacesAReadOnlyFile)
+TEST(FileIO, LargeContentIsWrittenWhole)
 {
+    // More than the write buffer, in pieces large and small.
     TempFolder folder;
-    const fs::path target = folder / "shiplist.txt";
-    test::WriteBytes(target, "kept");
-    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    fs::permissions(target, readOnly);
-    const Result result = WriteFileAtomically(target, std::string("new"));
-    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find("read-only"), std::string::npos) << result.message;
-    EXPECT_EQ(ReadBytes(target), "kept");
-    EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+    const fs::path target = folder / "large.txt";
+    std::string expected;
+    ASSERT_TRUE(WriteFileAtomically(target, [&expected](std::ostream& out) {
+        for (int i = 0; i < 3000; ++i) {
+            const std::string piece = std::string(static_cast<std::size_t>(i % 300), 'a' + i % 26) + "\n";
+            out << piece;
+            expected += piece;
+        }
+        const std::string block(200000, 'z');
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        expected += block;
+        return Result::Success();
+    }));
+    EXPECT_EQ(ReadBytes(target), expected);
 }
 
-TEST(FileIO, NeverReplacesASpecialFile)
+TEST(FileIO, ASymbolicLinkStaysAndItsTargetIsReplaced)
 {
-    if (!fs::exists("/dev/null"))
-        GTEST_SKIP() << "no /dev/null on this system";
-    EXPECT_FALSE(WriteFileAtomically("/dev/null", std::string("x")).ok);
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    const fs::path file = folder / "real" / "ships.txt";
+    test::WriteBytes(file, "old");
+    const fs::path link = folder / "link.txt";
+    fs::create_symlink(fs::path("real") / "ships.txt", link);
+
+    ASSERT_TRUE(WriteFileAtomically(link, std::string("new")));
+
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), fs::path("real") / "ships.txt");
+    EXPECT_EQ(ReadBytes(file), "new");
+    // The temporary file lived beside the target, not beside the link.
+    EXPECT_EQ(EntriesIn(folder / "real"), 1u);
+    EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+}
+
+TEST(FileIO, RefusedTargetsStayAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        const char* cause;
+    };
+    TempFolder folder;
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+    // A read-only file, a folder, a path through a missing folder, a pipe, and a link to a
+    // read-only file.
+    test::WriteBytes(folder / "read-only.txt", "kept");
+    fs::permissions(folder / "read-only.txt", readOnly);
+    fs::create_directory(folder / "folder.txt");
+    test::WriteBytes(folder / "folder.txt" / "inside", "kept");
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
+#endif
+    fs::create_symlink("read-only.txt", folder / "link-to-read-only.txt");
+
+    const Case cases[] = {
+        {"read-only.txt", "the file is read-only"},
+        {"folder.txt", "it is a folder"},
+        {"missing/ships.txt", "the folder does not exist"},
+#ifndef _WIN32
+        {"pipe.txt", "it is not a regular file"},
+#endif
+        {"link-to-read-only.txt", "the file is read-only"},
+    };
+    const std::size_t entries = EntriesIn(folder.Path());
+    for (const Case& c : cases) {
+        const fs::path target = folder / c.name;
+        const Result result = WriteFileAtomically(target, std::string("new"));
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_EQ(result.message, target.string() + ": " + c.cause) << c.name;
+        EXPECT_EQ(FileFailureCause(result, target), c.cause) << c.name;
+    }
+    EXPECT_EQ(EntriesIn(folder.Path()), entries);
+    EXPECT_EQ(ReadBytes(folder / "read-only.txt"), "kept");
+    EXPECT_EQ(ReadBytes(folder / "folder.txt" / "inside"), "kept");
+    EXPECT_TRUE(fs::is_symlink(folder / "link-to-read-only.txt"));
+    fs::permissions(folder / "read-only.txt", fs::perms::owner_write, fs::perm_options::add);
+
+    // Devices are never replaced, also through a link.
+    if (fs::exists("/dev/null")) {
+        EXPECT_FALSE(WriteFileAtomically("/dev/null", std::string("x")).ok);
+        fs::create_symlink("/dev/null", folder / "null-link");
+        EXPECT_FALSE(WriteFileAtomically(folder / "null-link", std::string("x")).ok);
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    }
+}
+
+TEST(FileIO, AFullDiskLeavesTheTargetAndNoTemporaryFile)
+{
+    TempFolder folder;
+    const fs::path target = folder / "ships.txt";
+    test::WriteBytes(target, "old contents");
+    for (const std::size_t after : {std::size_t{0}, std::size_t{5}, std::size_t{70000}}) {
+        InjectedFailureGuard full({after, ENOSPC});
+        const Result result = WriteFileAtomically(target, std::string(100000, 'n'));
+        EXPECT_EQ(result.message, target.string() + ": the disk is full") << after;
+        EXPECT_EQ(ReadBytes(target), "old contents") << after;
+        EXPECT_EQ(EntriesIn(folder.Path()), 1u) << after;
+    }
+    // Without the failure the same write goes through.
+    EXPECT_TRUE(WriteFileAtomically(target, std::string("new")));
+    EXPECT_EQ(ReadBytes(target), "new");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // save-changes question and saves that fail.
 
 #include "EditorHarness.h"
+#include "FileConditions.h"
 
 #include "app/CKeelmarkApp.h"
 #include "app/CKeelmarkDoc.h"
@@ -22,12 +23,6 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include <csignal>
-#ifdef __linux__
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#endif
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,83 +70,6 @@ QString FullNameText(EditorHarness& editor)
 {
     return findControl<QLineEdit>(&editor.View(), CKeelmarkView::kFullNameField)->text();
 }
-
-/// Makes a folder unwritable, also for root where the file system allows it.
-class UnwritableFolder {
-public:
-    explicit UnwritableFolder(const QString& path)
-        : m_path(path)
-    {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        if (IsWritable() && geteuid() == 0)
-            m_withoutOverride = LowerFileOverride(true);
-        if (IsWritable() && geteuid() == 0)
-            m_immutable = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-    }
-    ~UnwritableFolder()
-    {
-        if (m_withoutOverride)
-            LowerFileOverride(false);
-        if (m_immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool IsWritable() const
-    {
-        QFile probe(m_path + QStringLiteral("/probe"));
-        const bool created = probe.open(QIODevice::WriteOnly);
-        if (created)
-            probe.remove();
-        return created;
-    }
-
-private:
-    /// Root writes into any folder; without the file-permission override in its effective
-    /// capabilities (it stays permitted, so it can be raised again) it obeys the folder's
-    /// mode like any user.
-    static bool LowerFileOverride(bool lower)
-    {
-#ifdef __linux__
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[2]{};
-        if (syscall(SYS_capget, &header, data) != 0)
-            return false;
-        const unsigned bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-        data[0].effective = lower ? data[0].effective & ~bits : data[0].effective | (data[0].permitted & bits);
-        return syscall(SYS_capset, &header, data) == 0;
-#else
-        (void)lower;
-        return false;
-#endif
-    }
-
-    QString m_path;
-    bool m_immutable = false;
-    bool m_withoutOverride = false;
-};
-
-/// Limits the size of files this process may write, so that a write fails midway.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +48,8 @@ private slots:
     void saveQuestionAnswers_data();
     void saveQuestionAnswers();
     void questionsAndNotices();
+    void changedFileAnswers_data();
+    void changedFileAnswers();
 };
 
 void MessageBoxPromptServiceTest::saveQuestionAnswers_data()
@@ -96,6 +99,45 @@ void MessageBoxPromptServiceTest::questionsAndNotices()
     AnswerNextBox(QMessageBox::Ok, seen);
     QVERIFY(prompts.askOkCancel(text));
     QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+void MessageBoxPromptServiceTest::changedFileAnswers_data()
+{
+    QTest::addColumn<QString>("button"); // its text without the mnemonic
+    QTest::addColumn<int>("answer");
+    QTest::newRow("reload") << "Reload" << int(PromptService::ChangedFileAnswer::Reload);
+    QTest::newRow("overwrite") << "Overwrite" << int(PromptService::ChangedFileAnswer::Overwrite);
+    QTest::newRow("cancel") << "Cancel" << int(PromptService::ChangedFileAnswer::Cancel);
+}
+
+void MessageBoxPromptServiceTest::changedFileAnswers()
+{
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    MessageBoxPromptService prompts;
+    QStringList buttons;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        text = box->text();
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* candidate : box->buttons()) {
+            const QString name = candidate->text().remove(QLatin1Char('&'));
+            buttons.append(name);
+            if (name == button)
+                chosen = candidate;
+        }
+        QVERIFY(chosen != nullptr);
+        // Escape and Return both stay on the safe side.
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
+        QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Cancel));
+        chosen->click();
+    });
+    QCOMPARE(int(prompts.askChangedFile(QStringLiteral("/ships/<b>x</b>.txt"))), answer);
+    QVERIFY(text.contains(QStringLiteral("<b>x</b>.txt")));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Overwrite"), QStringLiteral("Reload")}));
 }
 
 QTEST_MAIN(MessageBoxPromptServiceTest)

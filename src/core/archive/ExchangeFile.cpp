@@ -1,6 +1,7 @@
 #include "archive/ExchangeFile.h"
 
 #include <algorithm>
+#include <array>
 
 #include "archive/CChunkPacket.h"
 #include "archive/CCompressedBlock.h"
@@ -62,6 +63,30 @@ bool FitsInSpecFile(const ShipRecord& record, ExchangeKind kind)
     return true;
 }
 
+/// The comments as the file carries them. Their line breaks are written as CR LF, except
+/// in comments that hold a label of the file's own: a reader would take that label for
+/// the real one and lose the ship. There every line break is written as "~", which the
+/// reader turns back into CR LF, so no label (each holds a line feed) can remain.
+std::string CommentsForFile(std::string_view comments)
+{
+    if (comments.find(kExchangeStatisticsLabel) == std::string_view::npos
+        && comments.find(kExchangeDataLabel) == std::string_view::npos)
+        return std::string(comments);
+    std::string text;
+    text.reserve(comments.size());
+    for (std::size_t i = 0; i < comments.size(); ++i) {
+        if (comments[i] == '\r' && i + 1 < comments.size() && comments[i + 1] == '\n') {
+            text += '~';
+            ++i;
+        } else if (comments[i] == '\n') {
+            text += '~';
+        } else {
+            text += comments[i];
+        }
+    }
+    return text;
+}
+
 Result Invalid()
 {
     return Result::Failure(std::string(kInvalidFileTypeText));
@@ -109,7 +134,7 @@ Result ComposeExchangeFile(const ShipRecord& record, bool fighter, std::string_v
                   + block.Serialized().size());
     bytes += header;
     bytes += kExchangeCommentsLabel;
-    bytes += comments;
+    bytes += CommentsForFile(comments);
     bytes += kExchangeStatisticsLabel;
     bytes += statistics;
     bytes += kExchangeDataLabel;
@@ -164,9 +189,10 @@ Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content)
     if (block.Buffer().empty() || packet.ParseFlat(block) != CChunkPacket::kNoError)
         return Invalid();
 
-    ShipRecord record;
+    std::array<std::string_view, kColumnCount> columns{};
     for (const int column : ExchangeColumns(kind))
-        record.SetColumn(column, packet.NextChunk());
+        columns[static_cast<std::size_t>(column)] = packet.NextChunk();
+    ShipRecord record = ShipRecord::FromColumns(columns);
     if (!FitsInSpecFile(record, kind))
         return Invalid();
 

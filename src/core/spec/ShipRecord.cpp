@@ -75,6 +75,26 @@ void ShipRecord::SetColumn(int index, std::string_view text)
     SetEnds(ends.data());
 }
 
+ShipRecord ShipRecord::FromColumns(const std::array<std::string_view, kColumnCount>& columns)
+{
+    ShipRecord record;
+    std::size_t total = 0;
+    for (const std::string_view column : columns)
+        total += column.size();
+    if (total == 0)
+        return record;
+    if (total > UINT32_MAX)
+        throw std::length_error("record text too long");
+    record.m_text.reserve(total);
+    ColumnEnds ends;
+    for (int i = 0; i < kColumnCount; ++i) {
+        record.m_text += columns[static_cast<std::size_t>(i)];
+        ends[i] = static_cast<std::uint32_t>(record.m_text.size());
+    }
+    record.SetEnds(ends.data());
+    return record;
+}
+
 void ShipRecord::Clear()
 {
     m_text.clear();

@@ -41,6 +41,10 @@ public:
         return std::string_view(m_text).substr(begin, End(index) - begin);
     }
 
+    /// A record holding `columns`, built in one pass (SetColumn column by column costs
+    /// a pass over the record per column).
+    static ShipRecord FromColumns(const std::array<std::string_view, kColumnCount>& columns);
+
     /// Replaces the text of column `index` (0..162); other indexes are ignored.
     void SetColumn(int index, std::string_view text);
 

@@ -1,13 +1,19 @@
 #include "util/FileIO.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <ostream>
 #include <random>
+#include <streambuf>
 #include <system_error>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,32 +23,211 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Describe(const fs::path& path, const std::string& what)
+std::optional<InjectedWriteFailure> g_injectedFailure;
+
+Result Failure(const fs::path& path, std::string_view cause)
 {
-    return path.string() + ": " + what;
+    return Result::Failure(path.string() + ": " + std::string(cause));
 }
 
+/// The cause of a failed file operation, in a user's words where there are some.
+std::string CauseOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "the disk is full";
+    case EFBIG:
+        return "the file is larger than this disk or user may write";
+    case ENOENT:
+        return "the folder does not exist";
+    case ENOTDIR:
+        return "a part of the path is not a folder";
+    case EACCES:
+    case EPERM:
+        return "permission denied";
+    case EROFS:
+        return "the disk is read-only";
+    case EIO:
+        return "the disk reported an error";
+    default:
+        return error == 0 ? std::string("cannot write") : std::string(std::strerror(error));
+    }
+}
+
+#ifndef _WIN32
+
+/// Writes `size` bytes to `fd`, through partial writes and interruptions; false with errno
+/// set on failure. Honours the injected failure.
+bool WriteAll(int fd, const char* data, std::size_t size, std::size_t& written)
+{
+    while (size > 0) {
+        std::size_t chunk = size;
+        if (g_injectedFailure) {
+            if (written >= g_injectedFailure->afterBytes) {
+                errno = g_injectedFailure->error;
+                return false;
+            }
+            chunk = std::min(chunk, g_injectedFailure->afterBytes - written);
+        }
+        const ssize_t done = ::write(fd, data, chunk);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += done;
+        size -= static_cast<std::size_t>(done);
+        written += static_cast<std::size_t>(done);
+    }
+    return true;
+}
+
+/// An output stream buffer over a file descriptor that remembers the first error.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : m_fd(fd) { setp(m_buffer.data(), m_buffer.data() + m_buffer.size()); }
+    int Error() const { return m_error; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!Drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* data, std::streamsize count) override
+    {
+        // Large pieces go straight to the file.
+        if (count >= static_cast<std::streamsize>(m_buffer.size())) {
+            if (!Drain() || !WriteAll(m_fd, data, static_cast<std::size_t>(count), m_written)) {
+                m_error = m_error ? m_error : errno;
+                return 0;
+            }
+            return count;
+        }
+        return std::streambuf::xsputn(data, count);
+    }
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    bool Drain()
+    {
+        if (m_error)
+            return false;
+        const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
+        if (pending > 0 && !WriteAll(m_fd, pbase(), pending, m_written)) {
+            m_error = errno ? errno : EIO;
+            return false;
+        }
+        setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+        return true;
+    }
+
+    int m_fd;
+    int m_error = 0;
+    std::size_t m_written = 0;
+    std::array<char, 64 * 1024> m_buffer{};
+};
+
 /// Creates a new, empty file beside `target` that no other writer can have opened.
-Result CreateTemporaryBeside(const fs::path& target, fs::path& temporary)
+Result CreateTemporaryBeside(const fs::path& target, const fs::path& requested, fs::path& temporary,
+                             int& fd)
 {
     std::random_device seed;
     std::mt19937_64 random(seed());
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 16; ++attempt) {
         char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                      static_cast<unsigned long long>(random()));
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
         temporary = folder / ("." + target.filename().string() + suffix);
-        // "x" opens exclusively: the name is ours only if it did not exist.
+        // O_EXCL: the name is ours only if it did not exist.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return Result::Success();
+        if (errno != EEXIST) {
+            const int error = errno;
+            if (error == EACCES || error == EPERM)
+                return Failure(requested, "the folder cannot be written");
+            return Failure(requested, CauseOf(error));
+        }
+    }
+    return Failure(requested, "cannot create a temporary file");
+}
+
+/// Flushes the folder's entry of a renamed file to the disk; not every file system can.
+void SyncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+Result WriteTemporary(const fs::path& requested, int fd, const std::function<Result(std::ostream&)>& write)
+{
+    DescriptorBuffer buffer(fd);
+    std::ostream out(&buffer);
+    Result written = write(out);
+    out.flush();
+    if (buffer.Error())
+        return Failure(requested, CauseOf(buffer.Error()));
+    if (!written)
+        return written;
+    if (!out)
+        return Failure(requested, "cannot write");
+    // The data is on the disk before the name points at it.
+    if (::fsync(fd) != 0)
+        return Failure(requested, CauseOf(errno));
+    return Result::Success();
+}
+
+#else
+
+Result CreateTemporaryBeside(const fs::path& target, const fs::path& requested, fs::path& temporary,
+                             int& fd)
+{
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fd = -1;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+        temporary = folder / ("." + target.filename().string() + suffix);
         if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx")) {
             std::fclose(file);
             return Result::Success();
         }
         if (errno != EEXIST)
-            return Result::Failure(Describe(target, std::strerror(errno)));
+            return Failure(requested, CauseOf(errno));
     }
-    return Result::Failure(Describe(target, "cannot create a temporary file"));
+    return Failure(requested, "cannot create a temporary file");
 }
+
+void SyncFolder(const fs::path&) {}
+
+Result WriteTemporary(const fs::path& requested, const fs::path& temporary,
+                      const std::function<Result(std::ostream&)>& write)
+{
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return Failure(requested, "cannot write");
+    Result written = write(out);
+    out.close();
+    if (written && out.fail())
+        return Failure(requested, "cannot write");
+    return written;
+}
+
+#endif
 
 bool IsWritableFile(const fs::path& path, const fs::file_status& status)
 {
@@ -56,16 +241,30 @@ bool IsWritableFile(const fs::path& path, const fs::file_status& status)
     return true;
 }
 
+/// The file a write to `requested` replaces: the file a symbolic link points to, or the
+/// path itself.
+Result ResolveTarget(const fs::path& requested, fs::path& target)
+{
+    std::error_code error;
+    target = requested;
+    if (!fs::is_symlink(fs::symlink_status(requested, error)))
+        return Result::Success();
+    target = fs::weakly_canonical(requested, error);
+    if (error || target.empty())
+        return Failure(requested, "the symbolic link cannot be followed");
+    return Result::Success();
+}
+
 } // namespace
 
 Result ReadWholeFile(const fs::path& path, std::string& bytes)
 {
     std::error_code error;
     if (fs::is_directory(path, error))
-        return Result::Failure(Describe(path, "is a folder"));
+        return Failure(path, "it is a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Result::Failure(Describe(path, errno ? std::strerror(errno) : "cannot open"));
+        return Failure(path, errno ? std::strerror(errno) : "cannot open");
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
@@ -74,70 +273,81 @@ Result ReadWholeFile(const fs::path& path, std::string& bytes)
         bytes.resize(static_cast<std::size_t>(size));
         in.read(bytes.data(), size);
         if (in.gcount() != size)
-            return Result::Failure(Describe(path, "read error"));
+            return Failure(path, "read error");
     } else {
         // Pipes and special files report no size: read until the end.
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     if (in.bad())
-        return Result::Failure(Describe(path, "read error"));
+        return Failure(path, "read error");
     return Result::Success();
 }
 
-Result WriteFileAtomically(const fs::path& requested,
-                           const std::function<Result(std::ostream&)>& write)
+Result WriteFileAtomically(const fs::path& requested, const std::function<Result(std::ostream&)>& write)
 {
+    fs::path target;
+    if (Result resolved = ResolveTarget(requested, target); !resolved)
+        return resolved;
     std::error_code error;
-    fs::path target = requested;
-    if (fs::is_symlink(target, error))
-        target = fs::weakly_canonical(target, error);
-    if (fs::is_directory(target, error))
-        return Result::Failure(Describe(requested, "is a folder"));
-    // Only a regular file is ever replaced: never a device or other special file.
     const fs::file_status existing = fs::status(target, error);
+    if (fs::is_directory(existing))
+        return Failure(requested, "it is a folder");
+    // Only a regular file is ever replaced: never a device or other special file.
     if (fs::exists(existing) && !fs::is_regular_file(existing))
-        return Result::Failure(Describe(requested, "is not a regular file"));
+        return Failure(requested, "it is not a regular file");
     // A rename would replace a read-only file as readily as any other: refuse it, as the
     // user marked it so that it is not changed.
     if (fs::exists(existing) && !IsWritableFile(target, existing))
-        return Result::Failure(Describe(requested, "is read-only"));
+        return Failure(requested, "the file is read-only");
+    if (target.has_parent_path() && !fs::exists(target.parent_path(), error))
+        return Failure(requested, "the folder does not exist");
 
     fs::path temporary;
-    if (Result created = CreateTemporaryBeside(target, temporary); !created)
+    int fd = -1;
+    if (Result created = CreateTemporaryBeside(target, requested, temporary, fd); !created)
         return created;
 
-    Result written = Result::Success();
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            written = Result::Failure(Describe(requested, "cannot write"));
-        } else {
-            written = write(out);
-            out.close();
-            if (written && out.fail())
-                written = Result::Failure(Describe(requested, "Error writing to file"));
-        }
-    }
+#ifndef _WIN32
+    Result written = WriteTemporary(requested, fd, write);
+    if (::close(fd) != 0 && written)
+        written = Failure(requested, CauseOf(errno));
+#else
+    Result written = WriteTemporary(requested, temporary, write);
+#endif
     if (written) {
         // Keep the permissions of the file being replaced.
-        const fs::file_status status = fs::status(target, error);
-        if (!error && fs::exists(status))
-            fs::permissions(temporary, status.permissions(), error);
+        if (fs::exists(existing))
+            fs::permissions(temporary, existing.permissions(), error);
         fs::rename(temporary, target, error);
         if (error)
-            written = Result::Failure(Describe(requested, error.message()));
+            written = Failure(requested, CauseOf(error.value()));
+        else
+            SyncFolder(target.parent_path());
     }
     if (!written)
         fs::remove(temporary, error);
     return written;
 }
 
-Result WriteFileAtomically(const fs::path& target, const std::string& bytes)
+Result WriteFileAtomically(const fs::path& target, std::string_view bytes)
 {
-    return WriteFileAtomically(target, [&bytes](std::ostream& out) {
+    return WriteFileAtomically(target, [bytes](std::ostream& out) {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return out ? Result::Success() : Result::Failure("Error writing to file");
+        return Result::Success();
     });
+}
+
+std::string FileFailureCause(const Result& failure, const fs::path& path)
+{
+    const std::string prefix = path.string() + ": ";
+    if (failure.message.rfind(prefix, 0) == 0)
+        return failure.message.substr(prefix.size());
+    return failure.message;
+}
+
+void InjectWriteFailure(std::optional<InjectedWriteFailure> failure)
+{
+    g_injectedFailure = failure;
 }
 
 } // namespace keelmark

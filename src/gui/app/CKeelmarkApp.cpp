@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
+#include "app/DocumentRecovery.h"
 #include "browser/CKeelmarkView.h"
 #include "widgets/PromptService.h"
 #include "widgets/ToolTipGate.h"
@@ -39,6 +40,7 @@ struct CommandLine {
                              QStringLiteral("Device pixel ratio of the contact sheet (default 1)."),
                              QStringLiteral("ratio"), QStringLiteral("1")};
     QCommandLineOption timings{QStringLiteral("report-timings")};
+    QCommandLineOption recoveryInterval{QStringLiteral("recovery-interval"), QString(), QStringLiteral("ms")};
 
     CommandLine()
     {
@@ -48,7 +50,8 @@ struct CommandLine {
         // whole words, so that their letters are not taken for -h or -v.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         timings.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions({help, version, contactSheet, ratio, timings});
+        recoveryInterval.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOptions({help, version, contactSheet, ratio, timings, recoveryInterval});
         parser.addPositionalArgument(QStringLiteral("file"),
                                      QStringLiteral("Spec file to open (a ship or fighter table)."),
                                      QStringLiteral("[file]"));
@@ -66,6 +69,7 @@ CKeelmarkApp::CKeelmarkApp()
 CKeelmarkApp::~CKeelmarkApp()
 {
     // The frame and its view go before the document they refer to.
+    m_recovery.reset();
     m_frame.reset();
     m_document.reset();
     if (g_instance == this)
@@ -91,6 +95,10 @@ CKeelmarkApp::StartOptions CKeelmarkApp::ParseCommandLine(const QStringList& arg
     const double ratioValue = line.parser.value(line.ratio).toDouble(&ratioRead);
     if (ratioRead && ratioValue > 0 && ratioValue <= 8)
         options.devicePixelRatio = ratioValue;
+    bool intervalRead = false;
+    const int interval = line.parser.value(line.recoveryInterval).toInt(&intervalRead);
+    if (intervalRead && interval > 0)
+        options.recoveryIntervalMs = interval;
     const QStringList files = line.parser.positionalArguments();
     if (!files.isEmpty())
         options.file = files.first();
@@ -127,6 +135,12 @@ bool CKeelmarkApp::InitInstance(const StartOptions& options)
     else if (!OpenDocumentFile(options.file))
         return false;
 
+    // Changes a crash left behind come back before anything else is done.
+    m_recovery = std::make_unique<DocumentRecovery>(*m_document);
+    connect(m_frame.get(), &CMainFrame::ClosedCleanly, m_recovery.get(), &DocumentRecovery::Discard);
+    m_recovery->OfferRestore(m_document->PathName());
+    m_recovery->Start(options.recoveryIntervalMs);
+
     m_frame->show();
     m_frame->repaint();
 
@@ -147,6 +161,7 @@ bool CKeelmarkApp::PrepareForReplacingDocument()
     // Edits that sit only in the form count as changes: commit them before asking.
     if (CKeelmarkView* view = View())
         view->CommitCurrentShip();
+    m_document->NoteRiskyCommand();
     return m_document->SaveModified();
 }
 
@@ -155,6 +170,9 @@ void CKeelmarkApp::OnFileNew()
     if (!PrepareForReplacingDocument())
         return;
     m_document->OnNewDocument();
+    // The changes the user saved or gave up on need no keeping.
+    if (m_recovery)
+        m_recovery->Discard();
     if (CKeelmarkView* view = View())
         view->OnInitialUpdate();
 }
@@ -183,6 +201,8 @@ bool CKeelmarkApp::OpenDocumentFile(const QString& requested)
         return false;
     }
     m_document->SetPathName(path);
+    if (m_recovery)
+        m_recovery->Discard();
     m_recentFiles.Add(path);
     emit RecentFilesChanged();
     if (CKeelmarkView* view = View())

@@ -11,6 +11,7 @@
 namespace keelmark::gui {
 
 class CKeelmarkDoc;
+class DocumentRecovery;
 class CKeelmarkView;
 class CMainFrame;
 
@@ -25,6 +26,7 @@ public:
         bool reportTimings = false; ///< print the start-up timings and quit once shown
         QString contactSheet;       ///< write every picture into this PNG and quit
         double devicePixelRatio = 1.0; ///< pixel ratio of the contact sheet
+        int recoveryIntervalMs = 60 * 1000; ///< how often unsaved changes are kept
         bool showHelp = false;      ///< print the command-line help and quit
         bool showVersion = false;   ///< print the program name and version and quit
     };
@@ -64,6 +66,8 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CKeelmarkView* View() const;
     RecentFileList& RecentFiles() { return m_recentFiles; }
+    /// The keeper of unsaved changes; null before start-up.
+    DocumentRecovery* Recovery() const { return m_recovery.get(); }
 
     /// Milliseconds of the last successful open, from opening the file to the view
     /// being prepared.
@@ -78,6 +82,7 @@ private:
 
     std::unique_ptr<CKeelmarkDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<DocumentRecovery> m_recovery;
     RecentFileList m_recentFiles;
     int m_rangeCheck = 1;
     int m_toolTip = 1;

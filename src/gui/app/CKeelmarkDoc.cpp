@@ -1,17 +1,40 @@
 #include "app/CKeelmarkDoc.h"
 
 #include "browser/CKeelmarkView.h"
+#include "util/FileIO.h"
 #include "widgets/PromptService.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <filesystem>
 #include <new>
 #include <string>
 
 namespace keelmark::gui {
+
+namespace {
+
+/// A cause from the core ("the disk is full") as a sentence of a message.
+QByteArray HashOf(std::string_view bytes)
+{
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                    QCryptographicHash::Sha256);
+}
+
+QString SentenceOf(const std::string& cause)
+{
+    QString sentence = QString::fromLocal8Bit(cause.data(), static_cast<qsizetype>(cause.size()));
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    if (!sentence.endsWith(QLatin1Char('.')))
+        sentence += QLatin1Char('.');
+    return sentence;
+}
+
+} // namespace
 
 CKeelmarkDoc::CKeelmarkDoc(QObject* parent)
     : QObject(parent)
@@ -95,6 +118,7 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
             Prompts().inform(QString::fromLatin1(kMemoryErrorText.data(), kMemoryErrorText.size()));
         emit ContentsChanged();
     }
+    RememberDiskState(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     SetModifiedFlag(false);
     return true;
 }
@@ -107,25 +131,20 @@ bool CKeelmarkDoc::OnSaveDocument(const QString& path)
     try {
         text = m_table.ToSpecText();
     } catch (const std::bad_alloc&) {
-        ReportFileError(path, QStringLiteral("write"), QStringLiteral("Not enough memory."));
+        ReportFileError(path, QStringLiteral("save"), QStringLiteral("Not enough memory."));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError(path, QStringLiteral("write"), file.errorString());
+    // The core's safe write, the same as keelmark-cli's: flushed to the disk before it
+    // replaces the file, through symbolic links, never over a read-only or special file.
+    const std::filesystem::path target(path.toStdU16String());
+    const Result written = WriteFileAtomically(target, text);
+    if (!written) {
+        ReportFileError(path, QStringLiteral("save"), SentenceOf(FileFailureCause(written, target)));
         return false;
     }
-    const qint64 written = file.write(text.data(), static_cast<qint64>(text.size()));
-    if (written != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        ReportFileError(path, QStringLiteral("write"), file.errorString());
-        return false;
-    }
-    if (!file.commit()) {
-        ReportFileError(path, QStringLiteral("write"), file.errorString());
-        return false;
-    }
+    RememberDiskState(path, text);
     SetModifiedFlag(false);
+    emit Saved(path);
     return true;
 }
 
@@ -135,6 +154,21 @@ bool CKeelmarkDoc::DoFileSave()
         return false;
     if (m_pathName.isEmpty())
         return DoSaveAs();
+    // Another program's changes are never overwritten without asking. The form's edits
+    // are committed first, so that a cancelled save leaves them counted as changes.
+    if (m_view)
+        m_view->CommitCurrentShip();
+    if (ChangedOnDisk()) {
+        switch (Prompts().askChangedFile(m_pathName)) {
+        case PromptService::ChangedFileAnswer::Reload:
+            ReloadFromDisk();
+            return false;
+        case PromptService::ChangedFileAnswer::Cancel:
+            return false;
+        case PromptService::ChangedFileAnswer::Overwrite:
+            break;
+        }
+    }
     return OnSaveDocument(m_pathName);
 }
 
@@ -178,6 +212,68 @@ void CKeelmarkDoc::SetPathName(const QString& path)
 {
     m_pathName = QFileInfo(path).absoluteFilePath();
     SetTitle(QFileInfo(path).fileName());
+}
+
+bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specText)
+{
+    ShipSpecTable restored;
+    if (restored.ParseSpecText(specText) != ParseOutcome::Parsed)
+        return false;
+    // The file on disk is read first where there is one, so that a later save still
+    // notices what another program did to it meanwhile.
+    const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (!absolute.isEmpty() && absolute != m_pathName && QFileInfo(absolute).isFile())
+        OnOpenDocument(absolute);
+    m_table = std::move(restored);
+    if (m_view)
+        m_view->SetFileLoaded(true);
+    emit ContentsChanged();
+    if (absolute.isEmpty()) {
+        m_pathName.clear();
+        SetTitle(kNewDocumentName);
+    } else {
+        SetPathName(absolute);
+    }
+    SetModifiedFlag(true);
+    if (m_view)
+        m_view->OnInitialUpdate();
+    return true;
+}
+
+void CKeelmarkDoc::RememberDiskState(const QString& path, std::string_view bytes)
+{
+    m_diskState.path = QFileInfo(path).absoluteFilePath();
+    m_diskState.size = static_cast<qint64>(bytes.size());
+    m_diskState.hash = HashOf(bytes);
+}
+
+bool CKeelmarkDoc::ChangedOnDisk() const
+{
+    if (m_pathName.isEmpty() || m_diskState.path != m_pathName)
+        return false;
+    const QFileInfo info(m_pathName);
+    // A file that is gone, or a folder in its place, holds nothing to reload: the save
+    // itself then writes the file or says why it cannot.
+    if (!info.isFile())
+        return false;
+    if (info.size() != m_diskState.size)
+        return true;
+    QFile file(m_pathName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    return HashOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) != m_diskState.hash;
+}
+
+bool CKeelmarkDoc::ReloadFromDisk()
+{
+    const QString path = m_pathName;
+    if (!OnOpenDocument(path))
+        return false;
+    SetPathName(path);
+    if (m_view)
+        m_view->OnInitialUpdate();
+    return true;
 }
 
 void CKeelmarkDoc::SetTitle(const QString& title)

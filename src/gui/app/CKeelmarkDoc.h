@@ -66,6 +66,20 @@ public:
     /// Takes `path` as the path name and its file name as the title.
     void SetPathName(const QString& path);
 
+    /// Whether another program changed the file at the path name since this document
+    /// read or wrote it (its size or its contents differ; a file that is gone, or is no
+    /// plain file any more, is not counted: there is nothing to reload).
+    bool ChangedOnDisk() const;
+    /// Reads the file at the path name again, dropping unsaved changes.
+    bool ReloadFromDisk();
+
+    /// Announces a command that may lose changes (Open or New over this document, an
+    /// import, a delete): the recovery file is brought up to date first.
+    void NoteRiskyCommand() { emit RiskyCommandAhead(); }
+    /// Takes the spec text kept by a recovery file as a modified document with the path
+    /// it was opened from (none for a new document). False when the text is no table.
+    bool RestoreRecovered(const QString& path, std::string_view specText);
+
 signals:
     void ModifiedChanged(bool modified);
     void TitleChanged(const QString& title);
@@ -73,16 +87,30 @@ signals:
     void ContentsChanged();
     /// Save As wrote the file `path` and took it as the path name.
     void SavedAs(const QString& path);
+    /// The table was written to `path` (Save or Save As).
+    void Saved(const QString& path);
+    /// A command that may lose changes is about to run.
+    void RiskyCommandAhead();
 
 private:
     void SetTitle(const QString& title);
     void ReportFileError(const QString& path, const QString& what, const QString& reason);
+    /// Remembers what the file at `path` holds now that this document read or wrote it.
+    void RememberDiskState(const QString& path, std::string_view bytes);
+
+    /// The file as this document last read or wrote it.
+    struct DiskState {
+        QString path; ///< absolute; empty when nothing was read or written
+        qint64 size = -1;
+        QByteArray hash;
+    };
 
     ShipSpecTable m_table;
     CKeelmarkView* m_view = nullptr;
     QString m_pathName;
     QString m_title = kNewDocumentName;
     bool m_modified = false;
+    DiskState m_diskState;
 };
 
 } // namespace keelmark::gui

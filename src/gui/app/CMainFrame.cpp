@@ -191,9 +191,17 @@ void CMainFrame::CreateShipActions()
     for (const Ship& ship : ships) {
         auto* action = AddCommand(ship.id, QString::fromLatin1(ship.text), QString::fromLatin1(ship.prompt));
         action->setShortcut(ship.keys);
+        // The view exists by the time a command runs (it is created after the actions),
+        // and it receives the command itself: no call through the frame's pointer.
         const auto handler = ship.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { (m_view->*handler)(); });
+        connect(action, &QAction::triggered, this, [this, handler] { RunViewCommand(handler); });
     }
+}
+
+void CMainFrame::RunViewCommand(void (CKeelmarkView::*handler)())
+{
+    if (CKeelmarkView* view = m_view)
+        (view->*handler)();
 }
 
 void CMainFrame::CreateViewAndSettingsActions()
@@ -399,10 +407,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         settings::kWindowX.Write(pos().x());
         settings::kWindowY.Write(pos().y());
     }
-    if (m_document.SaveModified())
+    if (m_document.SaveModified()) {
         event->accept();
-    else
+        emit ClosedCleanly();
+    } else {
         event->ignore();
+    }
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

@@ -61,6 +61,10 @@ public:
     /// The CAPS, NUM and OVR indicators of the status bar.
     QLabel* Indicator(const QString& text) const;
 
+signals:
+    /// The window closed after the document was saved or its changes given up.
+    void ClosedCleanly();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     /// Takes file drops away from every widget of the frame: an edit field would take
@@ -68,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RunViewCommand(void (CKeelmarkView::*handler)());
     void PlaceWindow();
     void CreateActions();
     void CreateFileActions();

@@ -987,6 +987,8 @@ void CKeelmarkView::OnDeleteShip()
         return;
     if (!Prompts().askYesNo(QStringLiteral("Are you sure you want to delete this ship?")))
         return;
+    // Unsaved changes are kept where a crash cannot take them before a row goes.
+    m_document.NoteRiskyCommand();
     const QString race = m_race;
     const bool removed = m_document.Table().RemoveShipRecord(ToSpecBytes(race), ToSpecBytes(m_class));
     ShowShipAfterTableChange(race, QString());
@@ -1097,6 +1099,7 @@ void CKeelmarkView::OnImportShip()
         Prompts().inform(FromCore(load.result.message));
         return;
     }
+    m_document.NoteRiskyCommand();
     ImportShipFrom(content);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace keelmark::gui {
 
@@ -56,6 +57,23 @@ PromptService::SaveAnswer MessageBoxPromptService::askSaveChanges(const QString&
     if (button == QMessageBox::No)
         return SaveAnswer::Discard;
     return SaveAnswer::Cancel;
+}
+
+PromptService::ChangedFileAnswer MessageBoxPromptService::askChangedFile(const QString& path)
+{
+    QMessageBox box(QMessageBox::Warning, kBoxTitle, ChangedFileQuestion(path), QMessageBox::NoButton, Owner());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == reload)
+        return ChangedFileAnswer::Reload;
+    if (box.clickedButton() == overwrite)
+        return ChangedFileAnswer::Overwrite;
+    return ChangedFileAnswer::Cancel;
 }
 
 void MessageBoxPromptService::beep()

@@ -12,6 +12,7 @@ public:
     bool askYesNo(const QString& text) override;
     bool askOkCancel(const QString& text) override;
     SaveAnswer askSaveChanges(const QString& documentName) override;
+    ChangedFileAnswer askChangedFile(const QString& path) override;
     void beep() override;
     QString chooseOpenFile(const QString& caption, const QString& folder,
                            const QString& filter) override;

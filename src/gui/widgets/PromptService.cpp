@@ -2,6 +2,8 @@
 
 #include "widgets/MessageBoxPromptService.h"
 
+#include <QDir>
+
 namespace keelmark::gui {
 
 namespace {
@@ -13,6 +15,14 @@ std::unique_ptr<PromptService>& Installed()
 }
 
 } // namespace
+
+QString ChangedFileQuestion(const QString& path)
+{
+    return QStringLiteral("The file %1 was changed by another program since it was opened or saved.\n\n"
+                          "Reload it and lose your unsaved changes, overwrite it with your version, "
+                          "or cancel the save?")
+        .arg(QDir::toNativeSeparators(path));
+}
 
 PromptService& PromptService::Instance()
 {

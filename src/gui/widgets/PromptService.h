@@ -13,6 +13,8 @@ class PromptService {
 public:
     /// Answer to the question whether to save the changes of a document.
     enum class SaveAnswer { Save, Discard, Cancel };
+    /// Answer to the question what to do with a file another program changed.
+    enum class ChangedFileAnswer { Reload, Overwrite, Cancel };
 
     virtual ~PromptService() = default;
 
@@ -24,6 +26,9 @@ public:
     virtual bool askOkCancel(const QString& text) = 0;
     /// Whether to save the changes of the document named `documentName`.
     virtual SaveAnswer askSaveChanges(const QString& documentName) = 0;
+    /// The file `path` was changed by another program since it was opened or saved:
+    /// reload it (losing the unsaved changes), overwrite it, or cancel the save.
+    virtual ChangedFileAnswer askChangedFile(const QString& path) = 0;
     virtual void beep() = 0;
     /// The open file dialog; an empty text when the user cancels.
     virtual QString chooseOpenFile(const QString& caption, const QString& folder,
@@ -37,6 +42,9 @@ public:
     /// Replaces the installed service and returns the previous one.
     static std::unique_ptr<PromptService> Install(std::unique_ptr<PromptService> service);
 };
+
+/// The text of the changed-file question for `path`.
+QString ChangedFileQuestion(const QString& path);
 
 /// Shorthand for PromptService::Instance().
 inline PromptService& Prompts() { return PromptService::Instance(); }

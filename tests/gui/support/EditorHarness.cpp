@@ -20,11 +20,20 @@ namespace keelmark::gui::test {
 
 EditorHarness::EditorHarness()
 {
+    Init(QString::fromStdString(m_settingsFolder.Path().string()));
+}
+
+EditorHarness::EditorHarness(const QString& settingsFolder)
+{
+    Init(settingsFolder);
+}
+
+void EditorHarness::Init(const QString& settingsFolder)
+{
     QCoreApplication::setOrganizationName(QString::fromLatin1(settings::kOrganization));
     QCoreApplication::setApplicationName(QString::fromLatin1(settings::kApplication));
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(m_settingsFolder.Path().string()));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder);
     auto prompts = std::make_unique<ScriptedPromptService>();
     m_prompts = prompts.get();
     m_previousPrompts = PromptService::Install(std::move(prompts));

@@ -27,6 +27,9 @@ namespace keelmark::gui::test {
 class EditorHarness {
 public:
     EditorHarness();
+    /// The same, with the settings in `settingsFolder` (shared with another run of the
+    /// editor, a child process say) instead of a folder of its own.
+    explicit EditorHarness(const QString& settingsFolder);
     ~EditorHarness();
     EditorHarness(const EditorHarness&) = delete;
     EditorHarness& operator=(const EditorHarness&) = delete;
@@ -67,6 +70,8 @@ public:
     QString CopyToFiles(const QString& sourceRelative, const QString& name) const;
 
 private:
+    void Init(const QString& settingsFolder);
+
     keelmark::test::TempFolder m_settingsFolder;
     keelmark::test::TempFolder m_files;
     ScriptedPromptService* m_prompts = nullptr;

@@ -40,6 +40,7 @@ int ScriptedPromptService::Count(Kind kind) const
 bool ScriptedPromptService::AllAnswersUsed() const
 {
     return m_yesNo.isEmpty() && m_okCancel.isEmpty() && m_saveAnswers.isEmpty()
+        && m_changedFileAnswers.isEmpty()
         && m_openFiles.isEmpty() && m_saveFiles.isEmpty();
 }
 
@@ -71,6 +72,12 @@ PromptService::SaveAnswer ScriptedPromptService::askSaveChanges(const QString& d
 {
     m_history.append({Kind::SaveChanges, documentName});
     return Take(m_saveAnswers, SaveAnswer::Cancel);
+}
+
+PromptService::ChangedFileAnswer ScriptedPromptService::askChangedFile(const QString& path)
+{
+    m_history.append({Kind::ChangedFile, path});
+    return Take(m_changedFileAnswers, ChangedFileAnswer::Cancel);
 }
 
 void ScriptedPromptService::beep()

@@ -14,7 +14,7 @@ namespace keelmark::gui::test {
 /// (they get No, Cancel or an empty file name).
 class ScriptedPromptService : public PromptService {
 public:
-    enum class Kind { Inform, YesNo, OkCancel, SaveChanges, Beep, OpenFile, SaveFile };
+    enum class Kind { Inform, YesNo, OkCancel, SaveChanges, Beep, OpenFile, SaveFile, ChangedFile };
 
     /// One prompt as the user would have met it.
     struct Prompt {
@@ -27,6 +27,7 @@ public:
     void QueueYesNo(bool yes) { m_yesNo.enqueue(yes); }
     void QueueOkCancel(bool ok) { m_okCancel.enqueue(ok); }
     void QueueSaveAnswer(SaveAnswer answer) { m_saveAnswers.enqueue(answer); }
+    void QueueChangedFileAnswer(ChangedFileAnswer answer) { m_changedFileAnswers.enqueue(answer); }
     void QueueOpenFile(const QString& path) { m_openFiles.enqueue(path); }
     void QueueSaveFile(const QString& path) { m_saveFiles.enqueue(path); }
 
@@ -48,6 +49,7 @@ public:
     bool askYesNo(const QString& text) override;
     bool askOkCancel(const QString& text) override;
     SaveAnswer askSaveChanges(const QString& documentName) override;
+    ChangedFileAnswer askChangedFile(const QString& path) override;
     void beep() override;
     QString chooseOpenFile(const QString& caption, const QString& folder,
                            const QString& filter) override;
@@ -63,6 +65,7 @@ private:
     QQueue<bool> m_yesNo;
     QQueue<bool> m_okCancel;
     QQueue<SaveAnswer> m_saveAnswers;
+    QQueue<ChangedFileAnswer> m_changedFileAnswers;
     QQueue<QString> m_openFiles;
     QQueue<QString> m_saveFiles;
     int m_unanswered = 0;

@@ -1,0 +1,132 @@
+// A file changed by another program while it is open: the editor notices before it
+// overwrites it and asks whether to reload, overwrite or cancel, so neither side's work
+// is lost without the user's say.
+
+#include "EditorHarness.h"
+
+#include "app/CKeelmarkDoc.h"
+#include "app/CMainFrame.h"
+#include "browser/CKeelmarkView.h"
+#include "widgets/ControlId.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace keelmark;
+using namespace keelmark::gui;
+using namespace keelmark::gui::test;
+using Kind = ScriptedPromptService::Kind;
+using Answer = PromptService::ChangedFileAnswer;
+
+namespace {
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString FullName(EditorHarness& editor)
+{
+    return findControl<QLineEdit>(&editor.View(), CKeelmarkView::kFullNameField)->text();
+}
+
+} // namespace
+
+class ChangedFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveAsksWhenAnotherProgramChangedTheFile_data();
+    void saveAsksWhenAnotherProgramChangedTheFile();
+    void noQuestionWhenTheContentsAreTheSame();
+};
+
+void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("theirsOnDisk");  // otherwise ours
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("cancel") << int(Answer::Cancel) << true << true << "Our Name";
+    QTest::newRow("overwrite") << int(Answer::Overwrite) << false << false << "Our Name";
+    QTest::newRow("reload") << int(Answer::Reload) << true << false << "Their Name";
+}
+
+void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, theirsOnDisk);
+    QFETCH(bool, modified);
+    QFETCH(QString, shownName);
+
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    const QString original = FullName(editor);
+    QVERIFY(!original.isEmpty());
+    editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Our Name"));
+
+    // Another program renames the same ship in the file (the size changes too).
+    QByteArray theirs = FileBytes(path);
+    QVERIFY(theirs.contains("\t" + original.toLatin1() + "\t"));
+    theirs.replace("\t" + original.toLatin1() + "\t", "\tTheir Name\t");
+    WriteFile(path, theirs);
+
+    editor.Prompts().QueueChangedFileAnswer(static_cast<Answer>(answer));
+    editor.Trigger(CMainFrame::kFileSave);
+
+    QCOMPARE(editor.Prompts().Texts(Kind::ChangedFile), QStringList{QFileInfo(path).absoluteFilePath()});
+    QCOMPARE(editor.Prompts().Unanswered(), 0);
+    const QByteArray onDisk = FileBytes(path);
+    if (theirsOnDisk) {
+        QCOMPARE(onDisk, theirs);
+    } else {
+        QVERIFY(onDisk.contains("\tOur Name\t"));
+        QVERIFY(!onDisk.contains("\tTheir Name\t"));
+    }
+    QCOMPARE(editor.Document().IsModified(), modified);
+    QCOMPARE(FullName(editor), shownName);
+
+    // Once the editor's version and the disk agree again, the next save asks nothing.
+    if (answer != int(Answer::Cancel)) {
+        editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Later Name"));
+        editor.Trigger(CMainFrame::kFileSave);
+        QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 1);
+        QVERIFY(FileBytes(path).contains("\tLater Name\t"));
+    }
+}
+
+void ChangedFileTest::noQuestionWhenTheContentsAreTheSame()
+{
+    // A program that rewrites the file with the same bytes (a touch, a copy back) changed
+    // nothing that a save could lose.
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Our Name"));
+    const QByteArray same = FileBytes(path);
+    QVERIFY(QFile::remove(path));
+    WriteFile(path, same);
+
+    editor.Trigger(CMainFrame::kFileSave);
+    editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Second Name"));
+    editor.Trigger(CMainFrame::kFileSave);
+
+    QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 0);
+    QVERIFY(FileBytes(path).contains("\tSecond Name\t"));
+    QVERIFY(!editor.Document().IsModified());
+}
+
+QTEST_MAIN(ChangedFileTest)
+#include "ChangedFileTest.moc"
