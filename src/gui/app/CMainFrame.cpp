@@ -497,7 +497,8 @@ void CMainFrame::UpdateUndoCommands()
 
 bool CMainFrame::RouteUndoKeys(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::ShortcutOverride)
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
         return false;
     const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
     const bool undo = Action(kEditUndo)->shortcuts().contains(pressed);
@@ -506,9 +507,15 @@ bool CMainFrame::RouteUndoKeys(QObject* watched, QEvent* event)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     QWidget* field = widget && widget->window() == this ? TextFieldOf(widget) : nullptr;
-    // A field with typing of its own undoes that; one without lets the key go to the
-    // command (the override event stays unaccepted).
-    return field && !FieldCanUndo(field, redo);
+    if (!field)
+        return false;
+    const bool typing = FieldCanUndo(field, redo);
+    // A field without typing of its own lets the key go to the command (the override
+    // event stays unaccepted); one with typing takes the key and undoes that, as a
+    // typed change that the field's page follows.
+    if (type == QEvent::ShortcutOverride)
+        return !typing;
+    return typing && UndoInField(field, redo);
 }
 
 void CMainFrame::ReportSave(const QString& path, int changed, int added, int removed)

@@ -137,14 +137,21 @@ void TableEditor::BeginEdit(const QString& name)
     m_keptRows.clear();
 }
 
-void TableEditor::EndEdit()
+void TableEditor::EndEdit(DerivedOnly derivedOnly)
 {
     if (m_depth == 0 || --m_depth > 0)
         return;
     OpenStep step = std::move(*m_open);
     m_open.reset();
     m_keptRows.clear();
-    const bool changed = PruneUnchanged(step);
+    bool changed = PruneUnchanged(step);
+    if (changed && derivedOnly == DerivedOnly::Drop && step.namedColumns.empty()
+        && std::all_of(step.ops.begin(), step.ops.end(), [](const RowOp& op) { return op.kind == RowOp::Kind::Swap; })) {
+        // Nothing the user typed: the rows get their bytes back.
+        for (RowOp& op : step.ops)
+            std::swap(m_table.Records()[static_cast<std::size_t>(op.index)], op.record);
+        changed = false;
+    }
     TableChange& change = step.change;
     SortUnique(change.rows);
     if (changed) {

@@ -59,8 +59,14 @@ public:
     /// `name` names the step ("Delete F-CA"); without a name the step is named after
     /// the field it changed. A step that changed nothing is not kept.
     void BeginEdit(const QString& name = {});
+    /// What the outermost close does with a step that changed only values the program
+    /// computes (point value, shield total, total crew).
+    enum class DerivedOnly {
+        Keep,  ///< a step like any other
+        Drop,  ///< undone at once, no step: the commit before an undo or a jump
+    };
     /// Closes the group BeginEdit opened; the outermost close pushes the step.
-    void EndEdit();
+    void EndEdit(DerivedOnly derivedOnly = DerivedOnly::Keep);
     bool IsEditOpen() const { return m_depth > 0; }
 
     /// Writes `text` (made safe for the column) into `column` of `record` when the

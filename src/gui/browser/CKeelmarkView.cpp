@@ -1234,7 +1234,12 @@ namespace keelmark::gui {
 void CKeelmarkView::FinishEditing()
 {
     FinishFieldEdit();
+    // What the user typed is a step; values the pages would only compute anew are not
+    // written, or an undo would undo them instead and a redo find nothing to redo.
+    TableEditor& editor = m_document.Editor();
+    editor.BeginEdit();
     CommitCurrentShip();
+    editor.EndEdit(TableEditor::DerivedOnly::Drop);
 }
 
 bool CKeelmarkView::ShowShip(int row)

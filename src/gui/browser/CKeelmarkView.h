@@ -110,7 +110,8 @@ public:
     /// stack.
     void CommitCurrentShip();
     /// Ends an edit of the race field or class box as leaving it would, then commits the
-    /// shown ship: what the form holds is in the table before a command works on it.
+    /// shown ship: what the user typed is in the table before a command works on it
+    /// (values the pages would only compute anew are left as stored).
     void FinishEditing();
     /// Shows the record of the race and class fields in the form.
     void LoadCurrentShip();

@@ -48,6 +48,8 @@ bool UndoInField(QWidget* widget, bool redo)
         return false;
     if (QLineEdit* edit = LineEditOf(widget)) {
         redo ? edit->redo() : edit->undo();
+        // The user changed the text: what follows a typed change follows this one.
+        emit edit->textEdited(edit->text());
         return true;
     }
     QTextDocument* document = DocumentOf(widget);

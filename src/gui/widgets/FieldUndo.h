@@ -12,7 +12,8 @@ namespace keelmark::gui {
 bool IsTextField(const QWidget* widget);
 /// Whether the field has typing of its own to undo (`redo`: to redo).
 bool FieldCanUndo(QWidget* widget, bool redo = false);
-/// Undoes (redoes) the field's own typing; false when it has none.
+/// Undoes (redoes) the field's own typing, as a typed change (a line edit tells
+/// textEdited); false when it has none.
 bool UndoInField(QWidget* widget, bool redo = false);
 /// Forgets the field's own typing, keeping its text: once the field is committed, its
 /// changes are undone with the table's.
