@@ -1264,17 +1264,20 @@ bool CKeelmarkView::ShowShipField(int row, int column)
     CShipPage* page = nullptr;
     QWidget* control = ControlOfColumn(column, &page);
     // A derived value takes no focus: the field it is computed from does.
-    if (control && control->focusPolicy() == Qt::NoFocus && !IsFighterFile()) {
+    if (control && !(control->focusPolicy() & Qt::TabFocus) && !IsFighterFile()) {
         if (column == col::kShieldTotal)
             control = ControlOfColumn(col::kShield1, &page);
         else if (column == col::kTotalCrew)
             control = ControlOfColumn(col::kCrewRegular, &page);
     }
     if (page) {
-        CPageSheet* sheet = IsFighterFile() ? m_fighterSheet : m_shipSheet;
-        sheet->setCurrentWidget(page);
+        // The page's commit finds the ship just loaded: nothing typed, nothing to write.
+        TableEditor& editor = m_document.Editor();
+        editor.BeginEdit();
+        (IsFighterFile() ? m_fighterSheet : m_shipSheet)->setCurrentWidget(page);
+        editor.EndEdit(TableEditor::DerivedOnly::Drop);
     }
-    if (control && control->focusPolicy() != Qt::NoFocus) {
+    if (control && (control->focusPolicy() & Qt::TabFocus)) {
         window()->activateWindow();
         control->setFocus(Qt::OtherFocusReason);
     }
@@ -1355,8 +1358,13 @@ void CKeelmarkView::CommitLeftField()
     m_commitPending = false;
     if (!m_sheetsBuilt || m_inFieldExit)
         return;
+    // What was typed is a step of its own; values the pages would only compute anew
+    // are not written (looking at a ship leaves its row as it is).
     m_noMerge = true;
+    TableEditor& editor = m_document.Editor();
+    editor.BeginEdit();
     CommitCurrentShip();
+    editor.EndEdit(TableEditor::DerivedOnly::Drop);
     m_noMerge = false;
 }
 
