@@ -92,6 +92,28 @@ void DoubleClick(const ProblemsPanel& panel, ProblemKind kind)
     QApplication::processEvents();
 }
 
+/// Whether the panel lists what the table check finds: per kind, the same rows, lines,
+/// columns and words in the same order.
+bool PanelMatchesCheck(const ProblemsPanel& panel, const ShipSpecTable& table)
+{
+    const ProblemsModel& model = panel.Model();
+    const std::vector<RowProblem> check = CheckTable(table);
+    if (model.Total() != static_cast<int>(check.size()))
+        return false;
+    std::array<int, kProblemKindCount> next{};
+    for (const RowProblem& problem : check) {
+        const auto kind = static_cast<std::size_t>(problem.kind);
+        const QModelIndex at = model.index(next[kind]++, ProblemsModel::kLineColumn, model.KindIndex(problem.kind));
+        const ProblemsModel::Finding* finding = model.FindingAt(at);
+        if (!finding || finding->row != problem.recordIndex || finding->column != problem.column
+            || finding->text != problem.problem || at.data().toInt() != problem.line) {
+            qWarning("panel and check differ at line %d: %s", problem.line, problem.problem.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class FindAndProblemsTest : public QObject {
@@ -309,9 +331,25 @@ void FindAndProblemsTest::problemsFollowEditsAndHideByKind()
     editor.Trigger(CMainFrame::kEditUndo);
     QCOMPARE(panel->Model().Count(ProblemKind::DuplicateShip), 0);
 
-    // The panel and the command line's check agree, row for row.
-    const std::vector<RowProblem> check = CheckTable(editor.Document().Table());
-    QCOMPARE(panel->Model().Total(), static_cast<int>(check.size()));
+    // Rows that come and go move the findings after them, lines included; the panel
+    // and the command line's check agree all the way.
+    QVERIFY(PanelMatchesCheck(*panel, editor.Document().Table()));
+    ClickRace(editor, kFederationButton);
+    ChooseClass(editor, QStringLiteral("F-CA"));
+    editor.Prompts().QueueYesNo(true);
+    editor.Trigger(CMainFrame::kDeleteShip);
+    QCOMPARE(panel->Model().Count(ProblemKind::UnknownArc), 0);
+    QVERIFY(PanelMatchesCheck(*panel, editor.Document().Table()));
+    editor.Trigger(CMainFrame::kEditUndo);
+    QCOMPARE(panel->Model().Count(ProblemKind::UnknownArc), 1);
+    QVERIFY(PanelMatchesCheck(*panel, editor.Document().Table()));
+    editor.Prompts().QueueYesNo(true);
+    ChooseClass(editor, QStringLiteral("F-BCH"));
+    editor.Trigger(CMainFrame::kDeleteShip);
+    QVERIFY(PanelMatchesCheck(*panel, editor.Document().Table()));
+    editor.Trigger(CMainFrame::kEditUndo);
+    editor.Trigger(CMainFrame::kEditRedo);
+    QVERIFY(PanelMatchesCheck(*panel, editor.Document().Table()));
 }
 
 QTEST_MAIN(FindAndProblemsTest)

@@ -386,9 +386,27 @@ void TableEditor::NoteInserted(int index, bool hadRecords, int formatVersion)
     m_ids.insert(m_ids.begin() + index, op.id);
     m_baseline.emplace(op.id, std::nullopt);
     m_open->ops.push_back(std::move(op));
-    m_open->change.rowsMoved = true;
-    m_open->change.keysChanged = true;
+    NoteMove(m_open->change, index, true);
     m_keptRows.clear();
+}
+
+void TableEditor::NoteMove(TableChange& change, int index, bool inserted)
+{
+    std::vector<int> rows;
+    for (const int row : change.rows) {
+        if (row < index)
+            rows.push_back(row);
+        else if (inserted)
+            rows.push_back(row + 1);
+        else if (row > index)
+            rows.push_back(row - 1);
+    }
+    if (inserted)
+        rows.push_back(index);
+    change.rows = std::move(rows);
+    change.moves.push_back({index, inserted});
+    change.rowsMoved = true;
+    change.keysChanged = true;
 }
 
 bool TableEditor::PruneUnchanged(OpenStep& step)
@@ -502,8 +520,7 @@ void TableEditor::ApplyOp(RowOp& op, bool forward, TableChange& change)
             records.erase(records.begin() + at);
             m_ids.erase(m_ids.begin() + at);
         }
-        change.rowsMoved = true;
-        change.keysChanged = true;
+        NoteMove(change, op.index, insert);
         return;
     }
     case RowOp::Kind::TableKind:

@@ -23,6 +23,12 @@ struct TableChange {
     std::vector<int> rows;
     /// Rows were added or removed: indexes from the first such row on have moved.
     bool rowsMoved = false;
+    /// The rows added and removed, in the order it happened (an index at that moment).
+    struct RowMove {
+        int index;
+        bool inserted;
+    };
+    std::vector<RowMove> moves;
     /// A race or class changed somewhere (class lists, duplicates).
     bool keysChanged = false;
     /// The table got or lost its record array, or its format version changed.
@@ -152,6 +158,8 @@ private:
     void KeepBaseline(int index);
     void NoteColumn(int column);
     void NoteInserted(int index, bool hadRecords, int formatVersion);
+    /// Notes a row added or removed at `index` in `change`, moving the rows it lists.
+    static void NoteMove(TableChange& change, int index, bool inserted);
     /// Drops row states kept for rows the step left as they were (putting back the
     /// row's very bytes) and says whether anything remains.
     bool PruneUnchanged(OpenStep& step);

@@ -43,7 +43,7 @@ void ProblemsModel::Rebuild()
 
 void ProblemsModel::Follow(const TableChange& change)
 {
-    if (change.reset || change.rowsMoved || change.kindChanged) {
+    if (change.reset || change.kindChanged || (change.rowsMoved && change.moves.empty())) {
         Rebuild();
         return;
     }
@@ -51,6 +51,17 @@ void ProblemsModel::Follow(const TableChange& change)
     std::array<int, kProblemKindCount> counts{};
     for (int kind = 0; kind < kProblemKindCount; ++kind)
         counts[static_cast<std::size_t>(kind)] = Count(static_cast<ProblemKind>(kind));
+    for (const TableChange::RowMove& move : change.moves)
+        MoveRows(move.index, move.inserted);
+    if (!change.moves.empty()) {
+        // Every finding after the first move may be on another line now.
+        m_titleLine = RowLine(m_table, 0);
+        for (int kind = 0; kind < kProblemKindCount; ++kind) {
+            const QModelIndex parent = KindIndex(static_cast<ProblemKind>(kind));
+            if (const int count = rowCount(parent); count > 0)
+                emit dataChanged(index(0, 0, parent), index(count - 1, kColumnCount - 1, parent));
+        }
+    }
     for (const int row : change.rows)
         UpdateRow(row);
     if (change.keysChanged)
@@ -81,6 +92,19 @@ void ProblemsModel::UpdateRow(int row)
         if (static_cast<ProblemKind>(kind) == ProblemKind::DuplicateShip)
             continue;
         Replace(static_cast<ProblemKind>(kind), row, row, std::move(fresh[static_cast<std::size_t>(kind)]));
+    }
+}
+
+void ProblemsModel::MoveRows(int at, bool inserted)
+{
+    for (int kind = 0; kind < kProblemKindCount; ++kind) {
+        Findings& findings = m_kinds[static_cast<std::size_t>(kind)];
+        if (!inserted)
+            Replace(static_cast<ProblemKind>(kind), at, at, {});
+        for (Finding& finding : findings) {
+            if (finding.row >= at)
+                finding.row += inserted ? 1 : -1;
+        }
     }
 }
 

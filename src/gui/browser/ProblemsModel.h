@@ -70,6 +70,9 @@ private:
     /// `last` of `kind`; true when anything changed.
     bool Replace(ProblemKind kind, int first, int last, Findings fresh);
     void UpdateRow(int row);
+    /// A row was added (`inserted`) or removed at `at`: the findings of the rows after it
+    /// move with them; a removed row's go.
+    void MoveRows(int at, bool inserted);
     void UpdateDuplicates();
     QString ShipName(int row) const;
 
