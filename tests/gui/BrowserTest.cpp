@@ -533,12 +533,15 @@ void BrowserTest::fighterFileShowsTheFighterSheet()
     QVERIFY(ClassBox(editor)->count() > 0);
     QVERIFY(!FullNameField(editor)->text().isEmpty());
 
-    // The full name of a fighter lives in its own column; the point value is left alone.
+    // The full name of a fighter lives in its own column; the point value is left alone
+    // (a fighter's is typed): the recalculation only commits the form.
     const std::string race = RaceField(editor)->text().toStdString();
     const std::string fighter = ClassBox(editor)->currentText().toStdString();
+    const std::string pointValue = Column(editor, race, fighter, fcol::kBpv);
     FullNameField(editor)->setText(QStringLiteral("Renamed Fighter"));
     view.RecalcPointValue();
-    QVERIFY(!editor.Document().IsModified());
+    QCOMPARE(Column(editor, race, fighter, fcol::kFullName), std::string("Renamed Fighter"));
+    QCOMPARE(Column(editor, race, fighter, fcol::kBpv), pointValue);
     ClickRace(editor, kKlingonButton);
     QCOMPARE(Column(editor, race, fighter, fcol::kFullName), std::string("Renamed Fighter"));
 

@@ -198,7 +198,8 @@ void ExchangeTest::exportThenImportTheSameShip()
     editor.Trigger(CMainFrame::kImport);
     QCOMPARE(editor.Prompts().Folders(Kind::OpenFile).last(), outFolder);
     QCOMPARE(editor.Document().Table().RecordCount(), rows);
-    QVERIFY(editor.Document().IsModified());
+    // The same texts change nothing: there is no step to undo and nothing to save.
+    QVERIFY(!editor.Document().IsModified());
     QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D7"));
     QCOMPARE(editor.View().ShownRecordIndex(), editor.Document().Table().FindRecord("Klingon", "K-D7"));
     editor.Trigger(CMainFrame::kFileSave);

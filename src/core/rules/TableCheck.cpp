@@ -1,6 +1,7 @@
 #include "rules/TableCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <span>
 #include <utility>
@@ -26,7 +27,10 @@ public:
         : m_problems(problems), m_line(line), m_recordIndex(recordIndex)
     {
     }
-    void Add(std::string problem) { m_problems.push_back({m_line, m_recordIndex, std::move(problem)}); }
+    void Add(ProblemKind kind, int column, std::string problem)
+    {
+        m_problems.push_back({m_line, m_recordIndex, std::move(problem), kind, column});
+    }
 
 private:
     std::vector<RowProblem>& m_problems;
@@ -44,29 +48,41 @@ void CheckLimits(const ShipRecord& record, const std::array<FieldLimit, N>& limi
             continue;
         const int value = ReadInt(text);
         const bool above = value > limit.maximum;
-        report.Add(std::string(limit.label) + " (column " + FormatInt(limit.column) + ") is "
+        report.Add(ProblemKind::OutOfLimits, limit.column, std::string(limit.label) + " (column " + FormatInt(limit.column) + ") is "
                    + FormatInt(value) + ", " + (above ? "above the maximum " : "below the minimum ")
                    + FormatInt(above ? limit.maximum : limit.minimum));
     }
 }
 
-/// Reports a slot that has some but not all of its required values. `otherSet` tells
-/// that a value outside the required ones (a fighter's shots) is filled in.
-void CheckSlotComplete(int slot, std::span<const std::pair<const char*, std::string_view>> values,
-                       RowReport& report, bool otherSet = false)
+/// One required value of a weapon slot: its name in reports, its column and its text.
+struct SlotValue {
+    const char* name;
+    int column;
+    std::string_view text;
+};
+
+/// Reports a slot that has some but not all of its required values, in the column of
+/// the first value missing. `otherSet` tells that a value outside the required ones (a
+/// fighter's shots) is filled in.
+void CheckSlotComplete(int slot, std::span<const SlotValue> values, RowReport& report,
+                       bool otherSet = false)
 {
     std::string missing;
+    int firstMissing = -1;
     bool anySet = otherSet;
-    for (const auto& [name, text] : values) {
-        if (!text.empty()) {
+    for (const SlotValue& value : values) {
+        if (!value.text.empty()) {
             anySet = true;
         } else {
             missing += missing.empty() ? "" : " and no ";
-            missing += name;
+            missing += value.name;
+            if (firstMissing < 0)
+                firstMissing = value.column;
         }
     }
     if (anySet && !missing.empty())
-        report.Add("weapon slot " + FormatInt(slot) + " has no " + missing);
+        report.Add(ProblemKind::IncompleteSlot, firstMissing,
+                   "weapon slot " + FormatInt(slot) + " has no " + missing);
 }
 
 void CheckShipSlot(const ShipRecord& record, int slot, RowReport& report)
@@ -74,27 +90,32 @@ void CheckShipSlot(const ShipRecord& record, int slot, RowReport& report)
     const std::string_view num = record.Column(col::SlotNumColumn(slot));
     const std::string_view type = record.Column(col::SlotTypeColumn(slot));
     const std::string_view arc = record.Column(col::SlotArcColumn(slot));
-    const std::pair<const char*, std::string_view> values[] = {
-        {"number", num}, {"type", type}, {"arc", arc}};
+    const int typeColumn = col::SlotTypeColumn(slot);
+    const int arcColumn = col::SlotArcColumn(slot);
+    const SlotValue values[] = {
+        {"number", col::SlotNumColumn(slot), num}, {"type", typeColumn, type}, {"arc", arcColumn, arc}};
     CheckSlotComplete(slot, values, report);
 
     const std::string where = "weapon slot " + FormatInt(slot);
     const bool knownType = !type.empty() && WeaponCost(type);
     if (!type.empty() && !knownType)
-        report.Add(where + " has the unknown weapon type " + Quoted(type));
+        report.Add(ProblemKind::UnknownWeaponType, typeColumn,
+                   where + " has the unknown weapon type " + Quoted(type));
     if (!arc.empty() && !ArcFactor(arc)) {
-        report.Add(where + " has the unknown arc " + Quoted(arc));
+        report.Add(ProblemKind::UnknownArc, arcColumn, where + " has the unknown arc " + Quoted(arc));
         return;
     }
     if (!knownType || arc.empty())
         return;
     // The weapon dialog clears an arc that does not suit the type, so flag it here.
     if (IsSeekingWeapon(type) && !IsReloadCode(arc))
-        report.Add(where + ": " + Quoted(type) + " takes a reload of 1, 2 or 3, not the arc "
-                   + Quoted(arc));
+        report.Add(ProblemKind::ArcDoesNotFitType, arcColumn,
+                   where + ": " + Quoted(type) + " takes a reload of 1, 2 or 3, not the arc "
+                       + Quoted(arc));
     else if (!IsSeekingWeapon(type) && IsReloadCode(arc))
-        report.Add(where + ": " + Quoted(type) + " takes a firing arc, not the reload "
-                   + Quoted(arc));
+        report.Add(ProblemKind::ArcDoesNotFitType, arcColumn,
+                   where + ": " + Quoted(type) + " takes a firing arc, not the reload "
+                       + Quoted(arc));
 }
 
 void CheckDerived(const ShipRecord& record, RowReport& report)
@@ -102,7 +123,7 @@ void CheckDerived(const ShipRecord& record, RowReport& report)
     const int stored = ReadInt(record.Column(col::kBpv));
     const int computed = ComputePointValue(record);
     if (stored != computed)
-        report.Add("point value (column " + FormatInt(col::kBpv) + ") is " + FormatInt(stored)
+        report.Add(ProblemKind::PointValue, col::kBpv, "point value (column " + FormatInt(col::kBpv) + ") is " + FormatInt(stored)
                    + ", computed " + FormatInt(computed));
 
     const std::string shields =
@@ -110,7 +131,7 @@ void CheckDerived(const ShipRecord& record, RowReport& report)
                         record.Column(col::kShield3And5), record.Column(col::kShield4));
     const std::string_view storedShields = record.Column(col::kShieldTotal);
     if (!shields.empty() && shields != storedShields)
-        report.Add("shield total (column " + FormatInt(col::kShieldTotal) + ") is "
+        report.Add(ProblemKind::ShieldTotal, col::kShieldTotal, "shield total (column " + FormatInt(col::kShieldTotal) + ") is "
                    + Quoted(storedShields) + ", computed " + shields);
 
     const CrewTexts crew{record.Column(col::kCrewRegular), record.Column(col::kBoardingBase),
@@ -118,7 +139,7 @@ void CheckDerived(const ShipRecord& record, RowReport& report)
     const std::string_view storedCrew = record.Column(col::kTotalCrew);
     const std::string totalCrew = ExpectedTotalCrew(crew, storedCrew);
     if (totalCrew != storedCrew)
-        report.Add("total crew (column " + FormatInt(col::kTotalCrew) + ") is "
+        report.Add(ProblemKind::TotalCrew, col::kTotalCrew, "total crew (column " + FormatInt(col::kTotalCrew) + ") is "
                    + Quoted(storedCrew) + ", computed " + Quoted(totalCrew));
 }
 
@@ -128,40 +149,132 @@ void CheckFighterSlot(const ShipRecord& record, int slot, RowReport& report)
     const std::string_view type = record.Column(fcol::SlotTypeColumn(slot));
     const std::string_view arc = record.Column(fcol::SlotArcColumn(slot));
     const std::string_view shots = record.Column(fcol::SlotShotsColumn(slot));
-    const std::pair<const char*, std::string_view> values[] = {
-        {"number", num}, {"type", type}, {"arc", arc}};
+    const SlotValue values[] = {{"number", fcol::SlotNumColumn(slot), num},
+                                {"type", fcol::SlotTypeColumn(slot), type},
+                                {"arc", fcol::SlotArcColumn(slot), arc}};
     // The weapon dialog leaves a fighter slot only when all four values are empty, so
     // shots alone make it incomplete too.
     CheckSlotComplete(slot, values, report, !shots.empty());
 
     const std::string where = "weapon slot " + FormatInt(slot);
     if (!type.empty() && FindFighterWeaponType(type) == 0)
-        report.Add(where + " has the unknown fighter weapon type " + Quoted(type));
+        report.Add(ProblemKind::UnknownWeaponType, fcol::SlotTypeColumn(slot),
+                   where + " has the unknown fighter weapon type " + Quoted(type));
     if (!arc.empty() && FindFighterArc(arc) < 0)
-        report.Add(where + " has the unknown fighter arc " + Quoted(arc));
+        report.Add(ProblemKind::UnknownArc, fcol::SlotArcColumn(slot),
+                   where + " has the unknown fighter arc " + Quoted(arc));
     if (shots.empty() && FighterTypeHasShots(type))
-        report.Add(where + " has no shots, which " + Quoted(type) + " needs");
+        report.Add(ProblemKind::MissingShots, fcol::SlotShotsColumn(slot),
+                   where + " has no shots, which " + Quoted(type) + " needs");
 }
 
 void CheckRace(std::string_view race, RowReport& report)
 {
     if (RaceIndexOf(race) < 0)
-        report.Add("race " + Quoted(race) + " is not in the race table");
+        report.Add(ProblemKind::UnknownRace, col::kRace, "race " + Quoted(race) + " is not in the race table");
 }
 
+void CheckDuplicate(int classColumn, int firstLine, RowReport& report)
+{
+    report.Add(ProblemKind::DuplicateShip, classColumn,
+               "duplicate race and class: the row on line " + FormatInt(firstLine)
+                   + " has them too and is the one the editor shows");
+}
+
+/// What a row is checked for after its race and duplicate checks.
+void CheckRowValues(const ShipRecord& record, bool fighters, RowReport& report)
+{
+    if (fighters) {
+        CheckLimits(record, kFighterFieldLimits, report);
+        for (int slot = 1; slot <= fcol::kSlotCount; ++slot)
+            CheckFighterSlot(record, slot, report);
+    } else {
+        CheckLimits(record, kShipFieldLimits, report);
+        for (int slot = 1; slot <= col::kSlotCount; ++slot)
+            CheckShipSlot(record, slot, report);
+        CheckDerived(record, report);
+    }
+}
+
+int TitleLine(const ShipSpecTable& table)
+{
+    const std::string& header = table.Header();
+    return 1 + static_cast<int>(std::count(header.begin(), header.end(), '\n'));
+}
+
+using FirstLines = std::map<std::pair<std::string_view, std::string_view>, int>;
+
+constexpr std::array<std::string_view, kProblemKindCount> kKindNames{
+    "Race not in the race table",
+    "Duplicate race and class",
+    "Value outside its limits",
+    "Incomplete weapon slot",
+    "Unknown weapon type",
+    "Unknown arc",
+    "Arc does not fit the weapon",
+    "Weapon without shots",
+    "Point value differs",
+    "Shield total differs",
+    "Total crew differs",
+};
+
 } // namespace
+
+std::string_view ProblemKindName(ProblemKind kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    return index < kKindNames.size() ? kKindNames[index] : std::string_view();
+}
+
+int RowLine(const ShipSpecTable& table, int index)
+{
+    return TitleLine(table) + 1 + index;
+}
+
+void CheckRow(const ShipSpecTable& table, int index, std::vector<RowProblem>& problems)
+{
+    if (index < 0 || index >= table.RecordCount())
+        return;
+    const ShipRecord& record = table.Records()[static_cast<std::size_t>(index)];
+    const std::string_view race = record.Column(col::kRace);
+    if (race.empty())
+        return;
+    RowReport report(problems, RowLine(table, index), index);
+    CheckRace(race, report);
+    CheckRowValues(record, table.IsFighterFile(), report);
+}
+
+std::vector<RowProblem> CheckDuplicates(const ShipSpecTable& table)
+{
+    std::vector<RowProblem> problems;
+    const int titleLine = TitleLine(table);
+    const int classColumn = table.ClassColumn();
+    FirstLines firstLine;
+    for (int index = 0; index < table.RecordCount(); ++index) {
+        const ShipRecord& record = table.Records()[static_cast<std::size_t>(index)];
+        const std::string_view race = record.Column(col::kRace);
+        if (race.empty())
+            continue;
+        const int line = titleLine + 1 + index;
+        const auto [first, isNew] = firstLine.try_emplace({race, record.Column(classColumn)}, line);
+        if (!isNew) {
+            RowReport report(problems, line, index);
+            CheckDuplicate(classColumn, first->second, report);
+        }
+    }
+    return problems;
+}
 
 std::vector<RowProblem> CheckTable(const ShipSpecTable& table)
 {
     std::vector<RowProblem> problems;
-    const std::string& header = table.Header();
-    const int titleLine = 1 + static_cast<int>(std::count(header.begin(), header.end(), '\n'));
+    const int titleLine = TitleLine(table);
     const bool fighters = table.IsFighterFile();
     const int classColumn = table.ClassColumn();
-    std::map<std::pair<std::string_view, std::string_view>, int> firstLine;
+    FirstLines firstLine;
 
     for (int index = 0; index < table.RecordCount(); ++index) {
-        const ShipRecord& record = table.Records()[index];
+        const ShipRecord& record = table.Records()[static_cast<std::size_t>(index)];
         const std::string_view race = record.Column(col::kRace);
         if (race.empty())
             continue;
@@ -170,18 +283,8 @@ std::vector<RowProblem> CheckTable(const ShipSpecTable& table)
         CheckRace(race, report);
         const auto [first, isNew] = firstLine.try_emplace({race, record.Column(classColumn)}, line);
         if (!isNew)
-            report.Add("duplicate race and class: the row on line " + FormatInt(first->second)
-                       + " has them too and is the one the editor shows");
-        if (fighters) {
-            CheckLimits(record, kFighterFieldLimits, report);
-            for (int slot = 1; slot <= fcol::kSlotCount; ++slot)
-                CheckFighterSlot(record, slot, report);
-        } else {
-            CheckLimits(record, kShipFieldLimits, report);
-            for (int slot = 1; slot <= col::kSlotCount; ++slot)
-                CheckShipSlot(record, slot, report);
-            CheckDerived(record, report);
-        }
+            CheckDuplicate(classColumn, first->second, report);
+        CheckRowValues(record, fighters, report);
     }
     return problems;
 }

@@ -39,32 +39,27 @@ QString SentenceOf(const std::string& cause)
 CKeelmarkDoc::CKeelmarkDoc(QObject* parent)
     : QObject(parent)
 {
+    connect(&m_editor.Stack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit ModifiedChanged(!clean); });
 }
 
 void CKeelmarkDoc::SetModifiedFlag(bool modified)
 {
-    if (m_modified == modified)
-        return;
-    m_modified = modified;
-    emit ModifiedChanged(modified);
+    if (modified)
+        m_editor.MarkModified();
+    else
+        m_editor.MarkSaved();
 }
 
 void CKeelmarkDoc::SetColumnIfChanged(ShipRecord& record, int column, std::string_view text)
 {
-    if (record.Column(column) == text)
-        return;
-    // A tab or line break typed or pasted into a field would shift or split the row; a
-    // column that is not changed keeps whatever the file holds.
-    const std::string safe = ColumnSafeText(text, column);
-    if (record.Column(column) == safe)
-        return;
-    record.SetColumn(column, safe);
-    SetModifiedFlag(true);
+    m_editor.SetColumnIfChanged(record, column, text);
 }
 
 void CKeelmarkDoc::DeleteContents()
 {
     m_table.ClearRecords();
+    m_editor.Reset();
     emit ContentsChanged();
 }
 
@@ -114,6 +109,7 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
             m_view->SetFileLoaded(true);
         const auto outcome =
             m_table.ParseSpecText(std::string_view(bytes.constData(), bytes.size()));
+        m_editor.Reset();
         if (outcome == ParseOutcome::OutOfMemory)
             Prompts().inform(QString::fromLatin1(kMemoryErrorText.data(), kMemoryErrorText.size()));
         emit ContentsChanged();
@@ -143,8 +139,9 @@ bool CKeelmarkDoc::OnSaveDocument(const QString& path)
         return false;
     }
     RememberDiskState(path, text);
-    SetModifiedFlag(false);
-    emit Saved(path);
+    const TableEditor::ChangeCount count = m_editor.CountChanges();
+    m_editor.MarkSaved();
+    emit Saved(path, count);
     return true;
 }
 
@@ -195,7 +192,7 @@ bool CKeelmarkDoc::SaveModified()
 {
     // Without a record array there is nothing a save could write (edits of the view's
     // scratch record never reach a file), so there is nothing to ask about either.
-    if (!m_modified || !CanSave())
+    if (!IsModified() || !CanSave())
         return true;
     switch (Prompts().askSaveChanges(m_title)) {
     case PromptService::SaveAnswer::Save:
@@ -225,6 +222,8 @@ bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specTe
     if (!absolute.isEmpty() && absolute != m_pathName && QFileInfo(absolute).isFile())
         OnOpenDocument(absolute);
     m_table = std::move(restored);
+    // The undo steps of the file read above refer to rows of the table just replaced.
+    m_editor.Reset();
     if (m_view)
         m_view->SetFileLoaded(true);
     emit ContentsChanged();

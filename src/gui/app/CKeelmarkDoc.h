@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TableEditor.h"
 #include "spec/ShipSpecTable.h"
 
 #include <QObject>
@@ -12,7 +13,9 @@ namespace keelmark::gui {
 class CKeelmarkView;
 
 /// The single document: owns the ShipSpecTable of the open spec file, its path and
-/// the modified flag, and reads and writes the file for the file commands.
+/// the editor every change of the table goes through (with the undo stack), and reads
+/// and writes the file for the file commands. It is modified exactly while the undo
+/// stack is away from the state last read or saved.
 class CKeelmarkDoc : public QObject {
     Q_OBJECT
 public:
@@ -30,7 +33,13 @@ public:
     void SetView(CKeelmarkView* view) { m_view = view; }
     CKeelmarkView* View() const { return m_view; }
 
-    bool IsModified() const { return m_modified; }
+    /// The one place the table changes, with its undo stack.
+    TableEditor& Editor() { return m_editor; }
+    const TableEditor& Editor() const { return m_editor; }
+
+    bool IsModified() const { return !m_editor.Stack().isClean(); }
+    /// true: modified until saved, whatever is undone; false: the table as it stands
+    /// counts as saved.
     void SetModifiedFlag(bool modified = true);
 
     const QString& PathName() const { return m_pathName; }
@@ -39,9 +48,13 @@ public:
     /// Save and Save As are possible exactly while the table has a record array.
     bool CanSave() const { return m_table.HasRecords(); }
 
-    /// Writes `text` into `column` of `record` and marks the document modified, but
-    /// only when the column's text really changes.
+    /// Writes `text` into `column` of `record`, only when the column's text really
+    /// changes, as a step of the undo stack (or part of the group BeginEdit opened).
     void SetColumnIfChanged(ShipRecord& record, int column, std::string_view text);
+    /// Opens a group of changes that undo as one step named `name` (by default after
+    /// the field it changed); groups nest. Every BeginEdit needs its EndEdit.
+    void BeginEdit(const QString& name = {}) { m_editor.BeginEdit(name); }
+    void EndEdit() { m_editor.EndEdit(); }
 
     /// Empties the table (header and format version stay for the view's version check).
     void DeleteContents();
@@ -87,8 +100,9 @@ signals:
     void ContentsChanged();
     /// Save As wrote the file `path` and took it as the path name.
     void SavedAs(const QString& path);
-    /// The table was written to `path` (Save or Save As).
-    void Saved(const QString& path);
+    /// The table was written to `path` (Save or Save As); `count` says how it differed
+    /// from the state last read or saved.
+    void Saved(const QString& path, const keelmark::gui::TableEditor::ChangeCount& count);
     /// A command that may lose changes is about to run.
     void RiskyCommandAhead();
 
@@ -106,10 +120,10 @@ private:
     };
 
     ShipSpecTable m_table;
+    TableEditor m_editor{m_table};
     CKeelmarkView* m_view = nullptr;
     QString m_pathName;
     QString m_title = kNewDocumentName;
-    bool m_modified = false;
     DiskState m_diskState;
 };
 

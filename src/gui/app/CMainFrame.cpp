@@ -5,21 +5,29 @@
 #include "app/CKeelmarkApp.h"
 #include "app/CKeelmarkDoc.h"
 #include "app/KeyStateIndicators.h"
+#include "app/TableEditor.h"
+#include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
+#include "browser/ProblemsPanel.h"
+#include "widgets/FieldUndo.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace keelmark::gui {
@@ -41,6 +49,22 @@ QString DroppedFile(const QMimeData* mime)
     return {};
 }
 
+/// The text field `widget` is or belongs to (the edit part of a drop-down), or nullptr.
+QWidget* TextFieldOf(QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    if (IsTextField(widget))
+        return widget;
+    return IsTextField(widget->parentWidget()) ? widget->parentWidget() : nullptr;
+}
+
+/// A step's name in a menu text: its ampersands are not mnemonics.
+QString MenuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
@@ -57,6 +81,7 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     CreateToolBar();
     CreateStatusBar();
     CreateView();
+    CreateProblemsDock();
     setAcceptDrops(true);
     qApp->installEventFilter(this);
 
@@ -64,10 +89,29 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     connect(&m_document, &CKeelmarkDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&m_app, &CKeelmarkApp::FlagsChanged, this, &CMainFrame::UpdateFlagChecks);
     connect(&m_app, &CKeelmarkApp::RecentFilesChanged, this, &CMainFrame::UpdateRecentFileMenu);
+    const QUndoStack& stack = m_document.Editor().Stack();
+    connect(&stack, &QUndoStack::indexChanged, this, &CMainFrame::UpdateUndoCommands);
+    connect(&stack, &QUndoStack::cleanChanged, this, &CMainFrame::UpdateUndoCommands);
+    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateUndoCommands);
+    connect(&m_document, &CKeelmarkDoc::Saved, this,
+            [this](const QString& path, const TableEditor::ChangeCount& count) {
+                ReportSave(path, count.changed, count.added, count.removed);
+            });
+    UpdateUndoCommands();
     UpdateSaveCommands();
     UpdateFlagChecks();
     UpdateRecentFileMenu();
     UpdateTitle();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The application outlives the frame: its focus changes while the window closes
+    // must not reach a frame half taken down.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(&m_document.Editor().Stack(), nullptr, this, nullptr);
+    disconnect(&m_document, nullptr, this, nullptr);
+    qApp->removeEventFilter(this);
 }
 
 void CMainFrame::PlaceWindow()
@@ -141,7 +185,13 @@ void CMainFrame::CreateEditActions()
 {
     auto* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), QStringLiteral("Undo the last action"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-    undo->setEnabled(false);
+    connect(undo, &QAction::triggered, this, [this] { OnUndo(false); });
+    auto* redo = AddCommand(kEditRedo, QStringLiteral("&Redo"), QStringLiteral("Redo the last action undone"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(redo, &QAction::triggered, this, [this] { OnUndo(true); });
+    auto* find = AddCommand(kEditFind, QStringLiteral("&Find Ship..."), QStringLiteral("Find ships by class or full name"));
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(find, &QAction::triggered, this, &CMainFrame::OnFind);
 
     struct Clipboard {
         int id;
@@ -210,6 +260,9 @@ void CMainFrame::CreateViewAndSettingsActions()
     toolbar->setCheckable(true);
     auto* statusBarCommand = AddCommand(kViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"));
     statusBarCommand->setCheckable(true);
+    auto* problems = AddCommand(kViewProblems, QStringLiteral("&Problems"),
+                                QStringLiteral("Show or hide the problems the table check finds"));
+    problems->setCheckable(true);
 
     auto* toolTips = AddCommand(kEnableToolTips, QStringLiteral("Enable &Tooltips"), QStringLiteral("Enable Tool Tips"));
     toolTips->setCheckable(true);
@@ -266,11 +319,16 @@ void CMainFrame::CreateMenus()
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(Action(kEditUndo));
+    edit->addAction(Action(kEditRedo));
     edit->addSeparator();
     edit->addAction(Action(kEditCut));
     edit->addAction(Action(kEditCopy));
     edit->addAction(Action(kEditPaste));
     edit->addSeparator();
+    edit->addAction(Action(kEditFind));
+    edit->addSeparator();
+    // Whether a field has typing of its own to undo is seen as the menu opens.
+    connect(edit, &QMenu::aboutToShow, this, &CMainFrame::UpdateUndoCommands);
     edit->addAction(Action(kAddShip));
     edit->addAction(Action(kCopyShip));
     edit->addAction(Action(kDeleteShip));
@@ -278,6 +336,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(Action(kViewToolbar));
     view->addAction(Action(kViewStatusBar));
+    view->addAction(Action(kViewProblems));
 
     QMenu* settingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
     settingsMenu->addAction(Action(kEnableToolTips));
@@ -354,10 +413,140 @@ void CMainFrame::RouteToFocus(const char* method)
         QMetaObject::invokeMethod(target, method, Qt::QueuedConnection);
 }
 
+void CMainFrame::CreateProblemsDock()
+{
+    m_problemsPanel = new ProblemsPanel(m_document, *m_view, this);
+    m_problemsPanel->setMinimumHeight(12 * m_problemsPanel->fontMetrics().height());
+    m_problemsDock = new QDockWidget(QStringLiteral("Problems"), this);
+    m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
+    m_problemsDock->setAccessibleName(QStringLiteral("Problems"));
+    m_problemsDock->setAllowedAreas(Qt::BottomDockWidgetArea);
+    m_problemsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+    m_problemsDock->setWidget(m_problemsPanel);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
+    m_problemsDock->hide();
+
+    QAction* toggle = Action(kViewProblems);
+    connect(toggle, &QAction::triggered, this, [this](bool shown) {
+        m_problemsDock->setVisible(shown);
+        if (shown)
+            m_problemsPanel->setFocus(Qt::ShortcutFocusReason);
+    });
+    connect(m_problemsDock->toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
+    connect(m_problemsDock, &QDockWidget::visibilityChanged, this, &CMainFrame::FitDocks);
+    connect(m_problemsDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitDocks);
+}
+
+void CMainFrame::FitDocks()
+{
+    int extraWidth = 0;
+    int extraHeight = 0;
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (dock->isHidden() || dock->isFloating())
+            continue;
+        const QSize size = dock->sizeHint().expandedTo(dock->minimumSizeHint());
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
+            extraHeight = std::max(extraHeight, size.height() + separator);
+        else if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)
+            extraWidth = std::max(extraWidth, size.width() + separator);
+    }
+    setFixedSize(kWidth + extraWidth, kHeight + extraHeight);
+}
+
+void CMainFrame::OnUndo(bool redo)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this && UndoInField(TextFieldOf(focus), redo))
+        return;
+    // What the form holds goes into the table first: undone, it is the step undone.
+    m_view->FinishEditing();
+    QUndoStack& stack = m_document.Editor().Stack();
+    if (redo)
+        stack.redo();
+    else
+        stack.undo();
+}
+
+CFindShipDlg* CMainFrame::FindDialog() const
+{
+    return m_findDialog;
+}
+
+void CMainFrame::OnFind()
+{
+    if (!m_findDialog)
+        m_findDialog = new CFindShipDlg(m_document, *m_view, this);
+    m_findDialog->show();
+    m_findDialog->raise();
+    m_findDialog->activateWindow();
+}
+
+void CMainFrame::UpdateUndoCommands()
+{
+    const QUndoStack& stack = m_document.Editor().Stack();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* field = focus && focus->window() == this ? TextFieldOf(focus) : nullptr;
+    for (const bool redo : {false, true}) {
+        const bool typing = field && FieldCanUndo(field, redo);
+        const bool step = redo ? stack.canRedo() : stack.canUndo();
+        const QString verb = redo ? QStringLiteral("&Redo") : QStringLiteral("&Undo");
+        QString text = verb;
+        if (typing)
+            text += QStringLiteral(" Typing");
+        else if (step)
+            text += QLatin1Char(' ') + MenuText(redo ? stack.redoText() : stack.undoText());
+        QAction* action = Action(redo ? kEditRedo : kEditUndo);
+        action->setText(text);
+        action->setEnabled(typing || step);
+    }
+}
+
+bool CMainFrame::RouteUndoKeys(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    const bool undo = Action(kEditUndo)->shortcuts().contains(pressed);
+    const bool redo = Action(kEditRedo)->shortcuts().contains(pressed);
+    if (!undo && !redo)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* field = widget && widget->window() == this ? TextFieldOf(widget) : nullptr;
+    if (!field)
+        return false;
+    const bool typing = FieldCanUndo(field, redo);
+    // A field without typing of its own lets the key go to the command (the override
+    // event stays unaccepted); one with typing takes the key and undoes that, as a
+    // typed change that the field's page follows.
+    if (type == QEvent::ShortcutOverride)
+        return !typing;
+    return typing && UndoInField(field, redo);
+}
+
+void CMainFrame::ReportSave(const QString& path, int changed, int added, int removed)
+{
+    const QString name = QFileInfo(path).fileName();
+    QString text;
+    if (changed == 0 && removed == 0) {
+        text = QStringLiteral("Saved %1: no ship changed").arg(name);
+    } else {
+        text = QStringLiteral("Saved %1: %2 written changed").arg(name,
+            changed == 1 ? QStringLiteral("1 ship") : QStringLiteral("%1 ships").arg(changed));
+        if (added > 0)
+            text += QStringLiteral(" (%1 new)").arg(added);
+        if (removed > 0)
+            text += removed == 1 ? QStringLiteral(", 1 ship deleted") : QStringLiteral(", %1 ships deleted").arg(removed);
+    }
+    statusBar()->showMessage(text);
+}
+
 void CMainFrame::UpdateSaveCommands()
 {
     const bool canSave = m_document.CanSave();
-    for (const int id : {kFileSave, kFileSaveAs, kAddShip, kCopyShip, kDeleteShip})
+    for (const int id : {kFileSave, kFileSaveAs, kAddShip, kCopyShip, kDeleteShip, kEditFind})
         Action(id)->setEnabled(canSave);
 }
 
@@ -417,7 +606,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (HandleFileDrop(watched, event))
+    if (HandleFileDrop(watched, event) || RouteUndoKeys(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

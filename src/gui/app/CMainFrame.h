@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QToolBar;
 
@@ -12,12 +14,16 @@ namespace keelmark::gui {
 
 class CKeelmarkApp;
 class CKeelmarkDoc;
+class CFindShipDlg;
 class CKeelmarkView;
 class KeyStateIndicators;
+class ProblemsPanel;
 
 /// The main frame: a fixed 753 × 635 window with the menu, the flat toolbar, the status
-/// bar and the form view. It remembers its position, routes the clipboard commands to
-/// the focused control, opens dropped files and commits the shown ship before closing.
+/// bar and the form view (taller or wider by the docks it shows, such as the Problems
+/// panel). It remembers its position, routes the clipboard commands to the focused
+/// control, undoes and redoes the table's steps (a field's own typing first), opens
+/// dropped files and commits the shown ship before closing.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -38,11 +44,14 @@ public:
         kCopyShip = 32776,
         kDeleteShip = 32777,
         kEditUndo = 57643,
+        kEditRedo = 57644,
+        kEditFind = 57636,
         kEditCut = 57635,
         kEditCopy = 57634,
         kEditPaste = 57637,
         kViewToolbar = 59392,
         kViewStatusBar = 59393,
+        kViewProblems = 32790,
         kEnableToolTips = 32771,
         kEnableRangeCheck = 32772,
         kAppAbout = 57664,
@@ -53,11 +62,22 @@ public:
     };
 
     CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document);
+    ~CMainFrame() override;
 
     CKeelmarkView* View() const { return m_view; }
     /// The action of command `id`, or nullptr.
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return m_toolBar; }
+    /// The Problems dock and its panel.
+    QDockWidget* ProblemsDock() const { return m_problemsDock; }
+    ProblemsPanel* Problems() const { return m_problemsPanel; }
+    /// The Find Ship dialog, once Find was used.
+    CFindShipDlg* FindDialog() const;
+    /// Undo (`redo` false) or Redo: the focused field's own typing when it has some,
+    /// else the table's last step, after the form was committed.
+    void OnUndo(bool redo = false);
+    /// Opens (or brings to the front) the Find Ship dialog.
+    void OnFind();
     /// The CAPS, NUM and OVR indicators of the status bar.
     QLabel* Indicator(const QString& text) const;
 
@@ -84,6 +104,15 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateView();
+    void CreateProblemsDock();
+    /// The window grows by the docks it shows docked: the form keeps its size.
+    void FitDocks();
+    /// The Undo and Redo commands' texts ("Undo Shield 1") and states.
+    void UpdateUndoCommands();
+    /// Takes Ctrl+Z and the other undo keys from a text field that has nothing of its own
+    /// to undo, so that they undo the table's steps.
+    bool RouteUndoKeys(QObject* watched, QEvent* event);
+    void ReportSave(const QString& path, int changed, int added, int removed);
     QAction* AddCommand(int id, const QString& text, const QString& prompt);
     void RouteToFocus(const char* method);
     /// Save, Save As and the commands that add, copy and delete ships need a table.
@@ -100,6 +129,9 @@ private:
     QToolBar* m_toolBar = nullptr;
     std::array<QAction*, 4> m_recentActions{};
     KeyStateIndicators* m_indicators = nullptr;
+    QDockWidget* m_problemsDock = nullptr;
+    ProblemsPanel* m_problemsPanel = nullptr;
+    QPointer<CFindShipDlg> m_findDialog;
 };
 
 } // namespace keelmark::gui

@@ -4,6 +4,7 @@
 #include "app/CKeelmarkApp.h"
 #include "app/CKeelmarkDoc.h"
 #include "app/DataFolder.h"
+#include "app/TableEditor.h"
 #include "archive/ExchangeFile.h"
 #include "archive/ShipImport.h"
 #include "browser/CAddShipDlg.h"
@@ -23,8 +24,10 @@
 #include "util/IntText.h"
 #include "util/PathText.h"
 #include "widgets/CMyBitmapButton.h"
+#include "widgets/ChangedMarkDelegate.h"
 #include "widgets/ControlId.h"
 #include "widgets/DialogUnits.h"
+#include "widgets/FieldUndo.h"
 #include "widgets/PromptService.h"
 #include "widgets/SpecText.h"
 #include "widgets/ToolTipGate.h"
@@ -40,6 +43,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -174,6 +178,21 @@ CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, QWidget* parent)
     setFixedSize(units.Size(kFormWidthUnits, kFormHeightUnits));
     ToolTipGate::Govern(this);
     BuildForm();
+
+    TableEditor& editor = m_document.Editor();
+    editor.SetColumnNamer([this](int column) { return ColumnName(column); });
+    editor.SetMergeKeySource([this] { return MergeKey(); });
+    connect(&editor, &TableEditor::TableChanged, this, &CKeelmarkView::OnTableChanged);
+    connect(&m_document, &CKeelmarkDoc::Saved, this, [this] { RefreshClassMarks(); });
+    connect(qApp, &QApplication::focusChanged, this, &CKeelmarkView::OnFocusChanged);
+}
+
+CKeelmarkView::~CKeelmarkView()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+    // The document outlives the view.
+    m_document.Editor().SetColumnNamer({});
+    m_document.Editor().SetMergeKeySource({});
 }
 
 void CKeelmarkView::BuildForm()
@@ -197,6 +216,12 @@ void CKeelmarkView::BuildForm()
     m_racesButton->installEventFilter(this);
     m_shipSheet->tabBar()->installEventFilter(this);
     m_fighterSheet->tabBar()->installEventFilter(this);
+    // A choice from a page's list is an edit of its own, as a typed field that is left.
+    for (CPageSheet* sheet : {m_shipSheet, m_fighterSheet}) {
+        for (QComboBox* box : sheet->findChildren<QComboBox*>())
+            connect(box, &QComboBox::activated, this, [this] { OnFocusChanged(nullptr, nullptr); });
+    }
+    connect(m_classTypeBox, &QComboBox::activated, this, [this] { OnFocusChanged(nullptr, nullptr); });
 }
 
 void CKeelmarkView::BuildRaceButtons()
@@ -247,6 +272,7 @@ void CKeelmarkView::BuildFields()
     m_classBox->setGeometry(units.Rect(fieldX, 172, fieldWidth, height + 1));
     SetControlId(m_classBox, kClassBox);
     connect(m_classBox, &QComboBox::activated, this, [this] { OnClassSelectionChanged(); });
+    m_classBox->setItemDelegate(new ChangedMarkDelegate(m_classBox));
     MakeFieldLabel(this, QStringLiteral("Class"), units.Rect(labelX, 174, labelWidth, height), m_classBox);
 
     m_fullNameEdit = new QLineEdit(this);
@@ -526,6 +552,7 @@ void CKeelmarkView::SelectRace(int index)
     m_race = ToQString(kRaceNames[index]);
     if (m_changeButton->isChecked()) {
         if (shown >= 0 && shown < GetRecordCount()) {
+            const EditGroup move(m_document.Editor(), QStringLiteral("Move %1 to %2").arg(m_class, m_race));
             m_document.SetColumnIfChanged(GetRecords()[shown], col::kRace, ToSpecBytes(m_race));
             m_lastClass[index] = m_class;
         }
@@ -576,6 +603,8 @@ void CKeelmarkView::FillClassList()
             classes.append(ToQString(records[i].Column(classColumn)));
     }
     FillSorted(m_classBox, classes);
+    m_listedRace = race;
+    RefreshClassMarks();
     SelectClassEntry(m_lastClass[m_currentRace]);
     LoadCurrentShip();
 }
@@ -657,7 +686,10 @@ void CKeelmarkView::OnClassBoxLeft()
     if (index < 0)
         return;
     // A renamed class is an edit of the file like any other: losing it must be asked about.
-    m_document.SetColumnIfChanged(GetRecords()[index], ClassColumn(), ToSpecBytes(newClass));
+    {
+        const EditGroup rename(m_document.Editor(), QStringLiteral("Rename %1 to %2").arg(oldClass, newClass));
+        m_document.SetColumnIfChanged(GetRecords()[index], ClassColumn(), ToSpecBytes(newClass));
+    }
     if (m_currentRace > 0)
         m_lastClass[m_currentRace] = newClass;
     FillClassList();
@@ -700,7 +732,10 @@ void CKeelmarkView::OnRaceFieldLeft()
     }
     if (index < 0)
         return;
-    m_document.SetColumnIfChanged(GetRecords()[index], col::kRace, ToSpecBytes(newRace));
+    {
+        const EditGroup move(m_document.Editor(), QStringLiteral("Move %1 to %2").arg(m_class, newRace));
+        m_document.SetColumnIfChanged(GetRecords()[index], col::kRace, ToSpecBytes(newRace));
+    }
     if (const int race = RaceIndexOf(ToSpecBytes(newRace)); race > 0)
         m_lastClass[race] = m_class;
     SelectRaceByName();
@@ -732,6 +767,7 @@ void CKeelmarkView::CommitCurrentShip()
     const int index = FindShownShip();
     if (index < 0)
         return;
+    const EditGroup commit(m_document.Editor());
     ShipRecord& record = GetRecords()[index];
     if (IsFighterFile()) {
         m_fighterPage->CommitRecord(record);
@@ -877,15 +913,18 @@ void CKeelmarkView::ShowFieldHelp(int controlId)
 
 void CKeelmarkView::RecalcPointValue()
 {
+    // The edit and the point value it gives are one step: undoing the edit restores the
+    // point value too.
+    const EditGroup edit(m_document.Editor());
+    CommitCurrentShip();
+    // A fighter's point value is typed like any other column.
     if (IsFighterFile())
         return;
-    CommitCurrentShip();
     const int shown = ShownRecordIndex();
     if (shown < 0 || shown >= GetRecordCount())
         return;
-    ShipRecord& record = GetRecords()[shown];
-    // The point value is the program's own arithmetic, not an edit of the user's: it
-    // does not mark the document modified.
+    ShipRecord& record =
+        m_document.Table().HasRecords() ? m_document.Editor().EditRow(shown) : GetRecords()[shown];
     if (StorePointValue(record))
         LoadCurrentShip();
 }
@@ -958,22 +997,25 @@ void CKeelmarkView::AddShip(bool copy)
         return;
     }
     const QString fullClass = dialog.FullClassName();
-    ShipSpecTable& table = m_document.Table();
+    TableEditor& editor = m_document.Editor();
     const std::string race = ToSpecBytes(dialog.Race());
-    const int index = table.AddShipRecord(race, ToSpecBytes(fullClass));
+    int index = -1;
+    {
+        const EditGroup add(editor, QStringLiteral("%1 %2").arg(copy ? QStringLiteral("Copy") : QStringLiteral("Add"), fullClass));
+        index = editor.AddShipRecord(race, ToSpecBytes(fullClass));
+        if (index >= 0 && source) {
+            ShipRecord& row = editor.EditRow(index);
+            row = *source;
+            row.SetColumn(col::kRace, race);
+            row.SetColumn(ClassColumn(), ToSpecBytes(fullClass));
+        }
+    }
     if (index < 0) {
         Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
                                              static_cast<qsizetype>(kShipAlreadyPresentText.size())));
         return;
     }
-    if (source) {
-        ShipRecord& row = table.Records()[static_cast<std::size_t>(index)];
-        row = *source;
-        row.SetColumn(col::kRace, race);
-        row.SetColumn(ClassColumn(), ToSpecBytes(fullClass));
-    }
     ShowShipAfterTableChange(dialog.Race(), fullClass);
-    m_document.SetModifiedFlag(true);
 }
 
 void CKeelmarkView::OnDeleteShip()
@@ -990,10 +1032,12 @@ void CKeelmarkView::OnDeleteShip()
     // Unsaved changes are kept where a crash cannot take them before a row goes.
     m_document.NoteRiskyCommand();
     const QString race = m_race;
-    const bool removed = m_document.Table().RemoveShipRecord(ToSpecBytes(race), ToSpecBytes(m_class));
+    const int index = m_document.Table().FindRecord(ToSpecBytes(race), ToSpecBytes(m_class));
+    if (index >= 0) {
+        const EditGroup remove(m_document.Editor(), QStringLiteral("Delete %1").arg(m_class));
+        m_document.Editor().RemoveRecord(index);
+    }
     ShowShipAfterTableChange(race, QString());
-    if (removed)
-        m_document.SetModifiedFlag(true);
 }
 
 void CKeelmarkView::OnChangeRace()
@@ -1108,7 +1152,13 @@ void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
     ShipSpecTable& table = m_document.Table();
     const bool hadRecords = table.HasRecords();
     const int tableVersion = table.FormatVersion();
-    const ImportOutcome outcome = ImportShip(table, content);
+    TableEditor& editor = m_document.Editor();
+    editor.BeginEdit(QStringLiteral("Import %1").arg(ToQString(content.ClassName())));
+    const ImportOutcome outcome = editor.ImportShip(content);
+    // The Comment page would show the file's comments; they are the ship's from now on.
+    if (outcome.index >= 0 && content.kind != ExchangeKind::Fighter12)
+        StoreImportedComments(editor.EditRow(outcome.index), content.comments);
+    editor.EndEdit();
     if (!outcome.result) {
         Prompts().inform(FromCore(outcome.result.message));
         return;
@@ -1119,7 +1169,6 @@ void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
                      : content.kind == ExchangeKind::Ship12  ? kShipVersion
                                                              : kShipVersion - 1);
     }
-    ShipRecord* target = nullptr;
     if (outcome.status == ImportStatus::NotInTable) {
         // Only a document without a record array gets here (the browser edits every
         // other table it takes): the ship can replace the scratch record, nothing else.
@@ -1127,15 +1176,10 @@ void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
         if (!Prompts().askYesNo(
                 QStringLiteral("Ship is not in current spec file.\nDo you with to overwrite the current selection?")))
             return;
-        target = &m_scratch;
-        FillImportedRow(table, *target, content);
-    } else {
-        target = &table.Records()[static_cast<std::size_t>(outcome.index)];
+        FillImportedRow(table, m_scratch, content);
+        if (content.kind != ExchangeKind::Fighter12)
+            StoreImportedComments(m_scratch, content.comments);
     }
-    // The Comment page would show the file's comments; they are the ship's from now on.
-    if (content.kind != ExchangeKind::Fighter12)
-        StoreImportedComments(*target, content.comments);
-    m_document.SetModifiedFlag(true);
 
     const QString race = ToQString(content.Race());
     const QString className = ToQString(content.ClassName());
@@ -1184,6 +1228,210 @@ bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+} // namespace keelmark::gui
+
+namespace keelmark::gui {
+
+void CKeelmarkView::FinishEditing()
+{
+    FinishFieldEdit();
+    // What the user typed is a step; values the pages would only compute anew are not
+    // written, or an undo would undo them instead and a redo find nothing to redo.
+    TableEditor& editor = m_document.Editor();
+    editor.BeginEdit();
+    CommitCurrentShip();
+    editor.EndEdit(TableEditor::DerivedOnly::Drop);
+}
+
+bool CKeelmarkView::ShowShip(int row)
+{
+    if (!CanChangeRows() || row < 0 || row >= GetRecordCount())
+        return false;
+    FinishEditing();
+    if (row >= GetRecordCount())
+        return false;
+    const ShipRecord& record = GetRecords()[row];
+    const QString race = ToQString(record.Column(col::kRace));
+    if (race.isEmpty())
+        return false;
+    ShowShipAfterTableChange(race, ToQString(record.Column(ClassColumn())));
+    return true;
+}
+
+bool CKeelmarkView::ShowShipField(int row, int column)
+{
+    if (!ShowShip(row))
+        return false;
+    CShipPage* page = nullptr;
+    QWidget* control = ControlOfColumn(column, &page);
+    // A derived value takes no focus: the field it is computed from does.
+    if (control && !(control->focusPolicy() & Qt::TabFocus) && !IsFighterFile()) {
+        if (column == col::kShieldTotal)
+            control = ControlOfColumn(col::kShield1, &page);
+        else if (column == col::kTotalCrew)
+            control = ControlOfColumn(col::kCrewRegular, &page);
+    }
+    if (page) {
+        // The page's commit finds the ship just loaded: nothing typed, nothing to write.
+        TableEditor& editor = m_document.Editor();
+        editor.BeginEdit();
+        (IsFighterFile() ? m_fighterSheet : m_shipSheet)->setCurrentWidget(page);
+        editor.EndEdit(TableEditor::DerivedOnly::Drop);
+    }
+    if (control && (control->focusPolicy() & Qt::TabFocus)) {
+        window()->activateWindow();
+        control->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
+QWidget* CKeelmarkView::ControlOfColumn(int column, CShipPage** page) const
+{
+    if (page)
+        *page = nullptr;
+    if (column == col::kRace)
+        return m_raceEdit;
+    if (column == ClassColumn())
+        return m_classBox;
+    if (column == (IsFighterFile() ? fcol::kFullName : col::kFullName))
+        return m_fullNameEdit;
+    if (!IsFighterFile() && column == col::kClassType)
+        return m_classTypeBox;
+    const std::initializer_list<CShipPage*> fighterPages{m_fighterPage, m_fighterCommentPage};
+    const std::array<CShipPage*, 5> shipPages = ShipPagesInCommitOrder();
+    const auto find = [&](CShipPage* candidate) -> QWidget* {
+        QWidget* control = candidate->ControlOfColumn(column);
+        if (control && page)
+            *page = candidate;
+        return control;
+    };
+    if (IsFighterFile()) {
+        for (CShipPage* candidate : fighterPages) {
+            if (QWidget* control = find(candidate))
+                return control;
+        }
+        return nullptr;
+    }
+    for (CShipPage* candidate : shipPages) {
+        if (QWidget* control = find(candidate))
+            return control;
+    }
+    return nullptr;
+}
+
+QString CKeelmarkView::ColumnName(int column) const
+{
+    const QWidget* control = ControlOfColumn(column);
+    return control ? control->accessibleName() : QString();
+}
+
+std::uint64_t CKeelmarkView::MergeKey() const
+{
+    if (m_noMerge)
+        return 0;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return 0;
+    if (!IsTextField(focus) && !IsTextField(focus->parentWidget()))
+        return 0;
+    return m_focusSerial;
+}
+
+void CKeelmarkView::OnFocusChanged(QWidget* old, QWidget* /*now*/)
+{
+    ++m_focusSerial;
+    if (old) {
+        QWidget* field = qobject_cast<QComboBox*>(old->parentWidget()) ? old->parentWidget() : old;
+        // The race field and the class box end their edits themselves (move, rename).
+        if (!isAncestorOf(field) || !IsTextField(field) || field == m_raceEdit || field == m_classBox)
+            return;
+        ForgetFieldTyping(field);
+    }
+    if (m_commitPending)
+        return;
+    m_commitPending = true;
+    // Once the focus change is done: it may come in the middle of showing another ship.
+    QTimer::singleShot(0, this, [this] { CommitLeftField(); });
+}
+
+void CKeelmarkView::CommitLeftField()
+{
+    m_commitPending = false;
+    if (!m_sheetsBuilt || m_inFieldExit)
+        return;
+    // What was typed is a step of its own; values the pages would only compute anew
+    // are not written (looking at a ship leaves its row as it is).
+    m_noMerge = true;
+    TableEditor& editor = m_document.Editor();
+    editor.BeginEdit();
+    CommitCurrentShip();
+    editor.EndEdit(TableEditor::DerivedOnly::Drop);
+    m_noMerge = false;
+}
+
+void CKeelmarkView::OnTableChanged(const TableChange& change)
+{
+    // A read or a new document is shown by OnInitialUpdate.
+    if (change.reset || !m_sheetsBuilt)
+        return;
+    if (change.undoOrRedo) {
+        if (change.kindChanged)
+            FollowTableKind();
+        const ShipSpecTable& table = m_document.Table();
+        if (table.HasRecords() && IsEditableVersion()) {
+            if (change.shownRow >= 0 && change.shownRow < table.RecordCount()) {
+                const ShipRecord& record = table.Records()[static_cast<std::size_t>(change.shownRow)];
+                ShowShipAfterTableChange(ToQString(record.Column(col::kRace)),
+                                         ToQString(record.Column(ClassColumn())));
+            } else if (!change.shownRace.empty()) {
+                ShowShipAfterTableChange(ToQString(change.shownRace), QString());
+            }
+        }
+    }
+    RefreshClassMarks();
+}
+
+void CKeelmarkView::FollowTableKind()
+{
+    const ShipSpecTable& table = m_document.Table();
+    if (!table.HasRecords()) {
+        // Back to a document without rows, as File New leaves it.
+        OnInitialUpdate();
+    } else {
+        ShowFileKind(table.FormatVersion());
+        ClearFileLists();
+        PrepareLists();
+    }
+    emit m_document.ContentsChanged();
+}
+
+void CKeelmarkView::RefreshClassMarks()
+{
+    const ShipSpecTable& table = m_document.Table();
+    if (!table.HasRecords() || !IsEditableVersion() || m_classBox->count() == 0)
+        return;
+    const TableEditor& editor = m_document.Editor();
+    const int classColumn = ClassColumn();
+    QSet<QString> changed;
+    for (int row = 0; row < table.RecordCount(); ++row) {
+        const ShipRecord& record = table.Records()[static_cast<std::size_t>(row)];
+        if (record.Column(col::kRace) == m_listedRace && editor.IsRowChanged(row))
+            changed.insert(ToQString(record.Column(classColumn)));
+    }
+    for (int entry = 0; entry < m_classBox->count(); ++entry) {
+        const QString text = m_classBox->itemText(entry);
+        const bool mark = changed.contains(text);
+        if (m_classBox->itemData(entry, ChangedMarkDelegate::kChangedMarkRole).toBool() == mark)
+            continue;
+        m_classBox->setItemData(entry, mark, ChangedMarkDelegate::kChangedMarkRole);
+        // Screen readers say what the bullet shows; the entry's text stays the class.
+        m_classBox->setItemData(entry, mark ? QStringLiteral("%1, changed").arg(text) : QVariant(),
+                                Qt::AccessibleTextRole);
+        m_classBox->setItemData(entry, mark ? QStringLiteral("Changed since the file was opened or saved") : QVariant(),
+                                Qt::ToolTipRole);
+    }
 }
 
 } // namespace keelmark::gui

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -22,6 +24,7 @@ struct ExchangeContent;
 
 namespace keelmark::gui {
 
+struct TableChange;
 class CFightDialog;
 class CKeelmarkDoc;
 class CMyBitmapButton;
@@ -63,6 +66,7 @@ public:
     static constexpr int kFormHeightUnits = 326;
 
     explicit CKeelmarkView(CKeelmarkDoc& document, QWidget* parent = nullptr);
+    ~CKeelmarkView() override;
 
     CKeelmarkDoc& Document() const { return m_document; }
 
@@ -102,14 +106,31 @@ public:
     /// the shown ship to that race.
     void OnChangeRace();
 
-    /// Writes the form's fields into the shown ship's record.
+    /// Writes the form's fields into the shown ship's record, as one step of the undo
+    /// stack.
     void CommitCurrentShip();
+    /// Ends an edit of the race field or class box as leaving it would, then commits the
+    /// shown ship: what the user typed is in the table before a command works on it
+    /// (values the pages would only compute anew are left as stored).
+    void FinishEditing();
     /// Shows the record of the race and class fields in the form.
     void LoadCurrentShip();
 
     /// The index of the shown ship's record (0 for the scratch record), -1 when the form
     /// shows no ship.
     int ShownRecordIndex() const;
+
+    /// Shows row `row` of the table as a click on its race and class would, after
+    /// committing the shown ship; false when the browser cannot show it.
+    bool ShowShip(int row);
+    /// Shows row `row` with the page that edits `column` in front and its control
+    /// focused (for a derived value, the field it is computed from).
+    bool ShowShipField(int row, int column);
+    /// The control that edits `column` in the shown file kind and the page it is on
+    /// (nullptr for the form's own fields), or nullptr when no control shows it.
+    QWidget* ControlOfColumn(int column, CShipPage** page = nullptr) const;
+    /// The name of `column` as the form and pages show it ("Shield 1", "Slot 3 Type").
+    QString ColumnName(int column) const;
 
     /// The table's records while it has a record array, otherwise the scratch record.
     ShipRecord* GetRecords();
@@ -146,6 +167,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Follows a change of the table: after an undo or redo shows the ship it changed;
+    /// marks the changed ships in the class box.
+    void OnTableChanged(const TableChange& change);
+    /// The table got or lost its record array by an undo or redo: the form follows.
+    void FollowTableKind();
+    /// Marks the class box's entries whose ships differ from the file last read or saved.
+    void RefreshClassMarks();
+    /// A field of the form or a page was left: its edit is committed as a step of its
+    /// own once the focus change is done.
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    void CommitLeftField();
+    /// Steps of keystrokes in one text field of the form become one step.
+    std::uint64_t MergeKey() const;
     void BuildForm();
     void BuildRaceButtons();
     void LoadRaceButtonPictures();
@@ -236,6 +270,12 @@ private:
     bool m_fileLoaded = false;
     ShipRecord m_scratch;
     int m_currentRecord = 0;
+    /// The race whose classes the class box lists.
+    std::string m_listedRace;
+    /// Counts focus changes: keystrokes in one stay of the focus in a field merge.
+    std::uint64_t m_focusSerial = 1;
+    bool m_commitPending = false;
+    bool m_noMerge = false;
     FieldHelpTexts m_helpTexts;
     bool m_helpTextsLoaded = false;
     HardpointLayouts m_layouts;

@@ -64,6 +64,15 @@ QString CShipPage::Value(int id) const
     return field ? field->value : QString();
 }
 
+QWidget* CShipPage::ControlOfColumn(int column) const
+{
+    for (const Field& field : m_fields) {
+        if (field.column == column && column >= 0)
+            return field.control;
+    }
+    return nullptr;
+}
+
 const FieldLimit* CShipPage::FindLimit(int id) const
 {
     return FindShipFieldLimit(id);

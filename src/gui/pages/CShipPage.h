@@ -58,6 +58,9 @@ public:
     /// The text of the field of control `id` (empty for an unknown id).
     QString Value(int id) const;
 
+    /// The control that shows and edits `column` on this page, or nullptr.
+    virtual QWidget* ControlOfColumn(int column) const;
+
     /// A field with the text of the label in front of it.
     struct LabelledField {
         const char* label;

@@ -180,6 +180,11 @@ void KeelmarkComments::CommitRecord(ShipRecord& record)
     Host().SetColumnIfChanged(record, col::kRemainder, CommitComments(record.Column(col::kRemainder), comments));
 }
 
+QWidget* KeelmarkComments::ControlOfColumn(int column) const
+{
+    return column == (m_fighterSheet ? fcol::kComment : col::kRemainder) ? m_commentsEdit : nullptr;
+}
+
 void KeelmarkComments::ClearFields()
 {
     m_comments.clear();

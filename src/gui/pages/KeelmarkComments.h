@@ -32,6 +32,8 @@ public:
     /// on the fighter sheet).
     void CommitRecord(ShipRecord& record) override;
     void ClearFields() override;
+    /// The comment box stands for the column the comments are stored in.
+    QWidget* ControlOfColumn(int column) const override;
 
     /// Loads the comment of a fighter (the fighter sheet's page) and composes its
     /// statistics text.

@@ -125,6 +125,21 @@ QGroupBox* CWeaponSlotPage::MakeSlotGroup(const QString& title, int first, int l
     return group;
 }
 
+QWidget* CWeaponSlotPage::ControlOfColumn(int column) const
+{
+    for (int slot = 1; slot <= SlotCount(); ++slot) {
+        if (m_columns.number(slot) == column)
+            return Cell(slot - 1, SlotColumn::Number);
+        if (m_columns.type(slot) == column)
+            return Cell(slot - 1, SlotColumn::Type);
+        if (m_columns.arc(slot) == column)
+            return Cell(slot - 1, SlotColumn::Arc);
+        if (m_columns.shots && m_columns.shots(slot) == column)
+            return Cell(slot - 1, SlotColumn::Shots);
+    }
+    return CShipPage::ControlOfColumn(column);
+}
+
 void CWeaponSlotPage::LoadSlots(const ShipRecord& record)
 {
     for (int slot = 1; slot <= SlotCount(); ++slot) {

@@ -52,6 +52,9 @@ public:
     /// The cell of `slot` (0-based) in `column`; nullptr for a column the page lacks.
     CColorCellButton* Cell(int slot, SlotColumn column) const;
 
+    /// The slot cells stand for the slot columns.
+    QWidget* ControlOfColumn(int column) const override;
+
     /// The background of a cell whose slot the layout does not offer.
     static QColor MenuColor();
 
