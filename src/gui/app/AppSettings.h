@@ -55,6 +55,7 @@ inline const Setting<QString> kDataPath{"Img/Path", QStringLiteral(".\\dat\\")};
 inline const Setting<QString> kWeaponUi{"WeaponWindow/WeaponUI", QStringLiteral("Enabled")};
 inline const Setting<QString> kExportPath{"Export/Path", QString()};
 inline const Setting<QString> kImportPath{"Import/Path", QString()};
+inline const Setting<QString> kComparePath{"Compare/Path", QString()};
 
 /// Organization and application name that form the settings key.
 inline constexpr const char* kOrganization = "Norrvik Software Group";

@@ -20,10 +20,12 @@ CKeelmarkDoc::CKeelmarkDoc(QObject* parent)
 
 void CKeelmarkDoc::SetModifiedFlag(bool modified)
 {
-    if (m_modified == modified)
-        return;
+    const bool changed = m_modified != modified;
     m_modified = modified;
-    emit ModifiedChanged(modified);
+    if (changed)
+        emit ModifiedChanged(modified);
+    if (modified)
+        emit Edited();
 }
 
 void CKeelmarkDoc::SetColumnIfChanged(ShipRecord& record, int column, std::string_view text)

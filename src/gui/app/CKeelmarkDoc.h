@@ -68,6 +68,9 @@ public:
 
 signals:
     void ModifiedChanged(bool modified);
+    /// The document was marked modified, whether it was before or not: after every edit
+    /// of the table.
+    void Edited();
     void TitleChanged(const QString& title);
     /// The table got or lost its record array.
     void ContentsChanged();

@@ -6,6 +6,7 @@
 #include "app/CKeelmarkDoc.h"
 #include "app/KeyStateIndicators.h"
 #include "browser/CKeelmarkView.h"
+#include "compare/CCompareDock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -57,6 +59,7 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     CreateToolBar();
     CreateStatusBar();
     CreateView();
+    CreateCompareDock();
     setAcceptDrops(true);
     qApp->installEventFilter(this);
 
@@ -132,6 +135,9 @@ void CMainFrame::CreateFileActions()
     connect(exportShip, &QAction::triggered, this, [this] { m_view->OnExportShip(); });
     auto* importShip = AddCommand(kImport, QStringLiteral("&Import"), QStringLiteral("Import a ship from an external file"));
     connect(importShip, &QAction::triggered, this, [this] { m_view->OnImportShip(); });
+    auto* compare = AddCommand(kCompareWith, QStringLiteral("&Compare With..."),
+                               QStringLiteral("Compare the file ship by ship with another spec file"));
+    connect(compare, &QAction::triggered, this, [this] { m_compareDock->OnCompareWith(); });
 
     auto* exit = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit Keelmark; asks to save changes"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -202,6 +208,9 @@ void CMainFrame::CreateViewAndSettingsActions()
     toolbar->setCheckable(true);
     auto* statusBarCommand = AddCommand(kViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"));
     statusBarCommand->setCheckable(true);
+    auto* compare = AddCommand(kViewCompare, QStringLiteral("&Compare"), QStringLiteral("Show or hide the compare dock"));
+    compare->setCheckable(true);
+    compare->setEnabled(false);
 
     auto* toolTips = AddCommand(kEnableToolTips, QStringLiteral("Enable &Tooltips"), QStringLiteral("Enable Tool Tips"));
     toolTips->setCheckable(true);
@@ -241,6 +250,8 @@ void CMainFrame::CreateMenus()
     file->addAction(Action(kExport));
     file->addAction(Action(kImport));
     file->addSeparator();
+    file->addAction(Action(kCompareWith));
+    file->addSeparator();
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         auto* action = AddCommand(kFileMruFirst + i, QStringLiteral("Recent File"),
                                   QStringLiteral("Open this file"));
@@ -270,6 +281,7 @@ void CMainFrame::CreateMenus()
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->addAction(Action(kViewToolbar));
     view->addAction(Action(kViewStatusBar));
+    view->addAction(Action(kViewCompare));
 
     QMenu* settingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
     settingsMenu->addAction(Action(kEnableToolTips));
@@ -325,6 +337,35 @@ void CMainFrame::CreateView()
     setCentralWidget(client);
 }
 
+void CMainFrame::CreateCompareDock()
+{
+    m_compareDock = new CCompareDock(m_document, *m_view, this);
+    m_compareDock->setAllowedAreas(Qt::RightDockWidgetArea);
+    addDockWidget(Qt::RightDockWidgetArea, m_compareDock);
+    m_compareDock->setFloating(true);
+    m_compareDock->hide();
+
+    QAction* toggle = Action(kViewCompare);
+    connect(m_compareDock, &CCompareDock::Compared, toggle, [toggle] { toggle->setEnabled(true); });
+    connect(toggle, &QAction::toggled, m_compareDock, &QWidget::setVisible);
+    connect(m_compareDock, &QDockWidget::visibilityChanged, this, [this, toggle] {
+        toggle->setChecked(!m_compareDock->isHidden());
+        FitCompareDock();
+    });
+    connect(m_compareDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitCompareDock);
+}
+
+void CMainFrame::FitCompareDock()
+{
+    // The form keeps its fixed size: a docked dock gets room of its own beside it.
+    int width = kWidth;
+    if (!m_compareDock->isHidden() && !m_compareDock->isFloating())
+        width += m_compareDock->sizeHint().width()
+            + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    if (size() != QSize(width, kHeight))
+        setFixedSize(width, kHeight);
+}
+
 QLabel* CMainFrame::Indicator(const QString& text) const
 {
     for (QLabel* label : {m_indicators->Caps(), m_indicators->Num(), m_indicators->Overwrite()}) {
@@ -349,7 +390,7 @@ void CMainFrame::RouteToFocus(const char* method)
 void CMainFrame::UpdateSaveCommands()
 {
     const bool canSave = m_document.CanSave();
-    for (const int id : {kFileSave, kFileSaveAs, kAddShip, kCopyShip, kDeleteShip})
+    for (const int id : {kFileSave, kFileSaveAs, kAddShip, kCopyShip, kDeleteShip, kCompareWith})
         Action(id)->setEnabled(canSave);
 }
 

@@ -10,6 +10,7 @@ class QToolBar;
 
 namespace keelmark::gui {
 
+class CCompareDock;
 class CKeelmarkApp;
 class CKeelmarkDoc;
 class CKeelmarkView;
@@ -34,6 +35,8 @@ public:
         kAppExit = 57665,
         kExport = 32773,
         kImport = 32774,
+        kCompareWith = 32790,
+        kViewCompare = 32791,
         kAddShip = 32775,
         kCopyShip = 32776,
         kDeleteShip = 32777,
@@ -58,6 +61,8 @@ public:
     /// The action of command `id`, or nullptr.
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return m_toolBar; }
+    /// The compare dock, hidden until File > Compare With... first compares.
+    CCompareDock* CompareDock() const { return m_compareDock; }
     /// The CAPS, NUM and OVR indicators of the status bar.
     QLabel* Indicator(const QString& text) const;
 
@@ -79,6 +84,9 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateView();
+    /// The compare dock floats beside the frame; docked, it widens the frame by its width.
+    void CreateCompareDock();
+    void FitCompareDock();
     QAction* AddCommand(int id, const QString& text, const QString& prompt);
     void RouteToFocus(const char* method);
     /// Save, Save As and the commands that add, copy and delete ships need a table.
@@ -93,6 +101,7 @@ private:
     CKeelmarkDoc& m_document;
     CKeelmarkView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
+    CCompareDock* m_compareDock = nullptr;
     std::array<QAction*, 4> m_recentActions{};
     KeyStateIndicators* m_indicators = nullptr;
 };
