@@ -9,6 +9,7 @@
 #include "compare/CCompareDock.h"
 #include "compare/SpecFile.h"
 #include "compare/TableDiff.h"
+#include "fighters/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"
 #include "spec/Columns.h"
@@ -176,6 +177,7 @@ private slots:
     void TakesAShipOnlyInOneFile();
     void FollowsEditsAndRefreshReadsTheFileAgain();
     void RefusesWhatCannotBeCompared();
+    void FighterFilesCompareToo();
     void KeyboardAndAccessibleNames();
     void FloatsBesideTheFrameOrWidensIt();
 };
@@ -243,6 +245,14 @@ void CompareDockTest::ListsTheShipsThatDifferAndShowsTheChosenOne()
                                  }));
     QVERIFY(!editor.Document().IsModified());
     QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
+
+    // What differs besides the ships is said below the counts.
+    const QString lf = SampleWith(editor, QStringLiteral("lf.txt"));
+    WriteFile(lf, FileBytes(lf).replace("\r\n", "\n"));
+    CompareWith(editor, lf);
+    QCOMPARE(Dock(editor).Summary()->text(), QStringLiteral("Other file: lf.txt\n0 changed, 0 added, 0 removed\n"
+                                                            "Line ends: CR LF here, LF in the other file."));
+    QCOMPARE(Dock(editor).ShipTitle()->text(), QStringLiteral("Choose a ship to see its columns."));
 }
 
 void CompareDockTest::TakesAColumnThenTheWholeShip()
@@ -467,6 +477,31 @@ void CompareDockTest::RefusesWhatCannotBeCompared()
     QVERIFY(!editor.Action(CMainFrame::kCompareWith)->isEnabled());
 }
 
+void CompareDockTest::FighterFilesCompareToo()
+{
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("ftr.txt"));
+    QVERIFY(editor.Start({path}));
+    const QString other = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("ftr-mod.txt"));
+    ShipSpecTable table = ReadTable(other);
+    Ship(table, "Federation", "F-15").SetColumn(fcol::kSpeed, "16");
+    const std::string text = table.ToSpecText();
+    WriteFile(other, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+
+    CompareWith(editor, other);
+    QCOMPARE(Dock(editor).Summary()->text(), QStringLiteral("Other file: ftr-mod.txt\n1 changed, 0 added, 0 removed"));
+    Choose(editor, QStringLiteral("Federation F-15"));
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-15"));
+    QVERIFY(editor.View().FighterSheet()->isVisibleTo(&editor.View()));
+    QCOMPARE(ColumnRows(editor).size(), 1);
+    QVERIFY(ColumnRows(editor).at(0).startsWith(QStringLiteral("Speed | ")));
+    ClickColumn(editor, QStringLiteral("Speed"));
+    QTest::mouseClick(Dock(editor).TakeColumnButton(), Qt::LeftButton);
+    QCOMPARE(Column(editor, "Federation", "F-15", fcol::kSpeed), std::string("16"));
+    QCOMPARE(findControl<QLineEdit>(editor.View().FighterPage(), CFightDialog::kSpeed)->text(), QStringLiteral("16"));
+    QCOMPARE(ListTexts(editor).first(), QStringLiteral("Changed (0)"));
+}
+
 void CompareDockTest::KeyboardAndAccessibleNames()
 {
     EditorHarness editor;
@@ -546,12 +581,21 @@ void CompareDockTest::FloatsBesideTheFrameOrWidensIt()
     QVERIFY(dock.width() >= CCompareDock::kPreferredWidth - 10);
     editor.SaveScreenshot(QStringLiteral("compare-docked"));
 
-    // View > Compare hides it, and the frame is its own size again; and shows it.
+    // View > Compare hides it, and the frame is its own size again. Hidden, it leaves
+    // the comparing to the moment it is shown again.
     editor.Trigger(CMainFrame::kViewCompare);
     QVERIFY(dock.isHidden());
+    QVERIFY(!editor.Action(CMainFrame::kViewCompare)->isChecked());
     QCOMPARE(frame.size(), QSize(CMainFrame::kWidth, CMainFrame::kHeight));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    editor.View().ShipSheet()->setCurrentWidget(editor.View().SystemsPage());
+    editor.Type(KeelmarkSystems::kShield1, QStringLiteral("32"));
+    QTest::qWait(2 * CCompareDock::kRefreshDelayMs);
+    QCOMPARE(ListTexts(editor).at(1), QStringLiteral("  Klingon K-D7 / 4 columns"));
     editor.Trigger(CMainFrame::kViewCompare);
     QVERIFY(!dock.isHidden());
+    QTRY_COMPARE(ListTexts(editor).at(1), QStringLiteral("  Klingon K-D7 / 2 columns"));
     QTRY_VERIFY(frame.width() > CMainFrame::kWidth);
     dock.setFloating(true);
     QTRY_COMPARE(frame.size(), QSize(CMainFrame::kWidth, CMainFrame::kHeight));

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
@@ -102,7 +103,6 @@ CCompareDock::CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget*
     }
 
     m_recompareTimer.setSingleShot(true);
-    m_recompareTimer.setInterval(kRefreshDelayMs);
     connect(&m_recompareTimer, &QTimer::timeout, this, &CCompareDock::Recompare);
     connect(&m_document, &CKeelmarkDoc::Edited, this, &CCompareDock::ScheduleRecompare);
     connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, &CCompareDock::ScheduleRecompare);
@@ -261,6 +261,7 @@ bool CCompareDock::CompareWith(const QString& path)
     if (isFloating() && !m_placed && parentWidget())
         PlaceBeside(*parentWidget()->window());
     show();
+    m_recompareTimer.stop();  // showing compares again; this comparison is fresh
     raise();
     activateWindow();
     m_ships->setFocus();
@@ -287,8 +288,16 @@ void CCompareDock::Refresh()
 
 void CCompareDock::ScheduleRecompare()
 {
-    if (m_other)
-        m_recompareTimer.start();
+    // A hidden dock compares when it is shown again.
+    if (m_other && !isHidden())
+        m_recompareTimer.start(kRefreshDelayMs);
+}
+
+void CCompareDock::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (m_other && !event->spontaneous())
+        m_recompareTimer.start(0);
 }
 
 void CCompareDock::Recompare()

@@ -32,8 +32,9 @@ class CKeelmarkView;
 /// added or deleted by the browser's own rules).
 ///
 /// The comparison is of the table as it stands: it is made again after every edit of the
-/// document (a moment later, so that typing is not held up), after a file is opened, and
-/// by "Refresh", which also reads the other file again.
+/// document (a moment later, so that typing is not held up; while the dock is hidden, when
+/// it is shown), after a file is opened, and by "Refresh", which also reads the other
+/// file again.
 class CCompareDock : public QDockWidget {
     Q_OBJECT
 public:
@@ -82,6 +83,9 @@ public:
 signals:
     /// A comparison was made with a newly chosen file.
     void Compared();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildContents();
