@@ -278,7 +278,9 @@ void CompareDockTest::TakesAColumnThenTheWholeShip()
     // A take is a copy of the other file's text: the point value is left as it was.
     QCOMPARE(Column(editor, "Klingon", "K-D7", col::kBpv), std::string("144"));
 
-    // Two rows taken at once.
+    // Two rows taken at once, with the browser gone to another ship: it shows the K-D7
+    // again.
+    ClickRace(editor, kFederationButton);
     ClickColumn(editor, QStringLiteral("Full Name"));
     ClickColumn(editor, QStringLiteral("Comment"), Qt::ControlModifier);
     QTest::mouseClick(Dock(editor).TakeColumnButton(), Qt::LeftButton);

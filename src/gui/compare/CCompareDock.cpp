@@ -516,7 +516,10 @@ void CCompareDock::TakeColumns()
     const ShipDifference* ship = FreshChosen();
     if (!ship || ship->kind != ShipDifference::Kind::Changed || columns.isEmpty())
         return;
-    WriteColumns(*ship, columns);
+    const ShipDifference taken = *ship;
+    // The browser may have moved on since the ship was chosen: what is taken is shown.
+    ShowChosenInBrowser();
+    WriteColumns(taken, columns);
     ReloadShownShip();
     Recompare();
 }
@@ -534,6 +537,7 @@ void CCompareDock::TakeWholeShip()
         QList<int> columns;
         for (const ShipDifference::Column& column : taken.columns)
             columns.append(column.column);
+        ShowChosenInBrowser();
         WriteColumns(taken, columns);
         ReloadShownShip();
         break;
