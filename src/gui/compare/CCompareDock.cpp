@@ -2,9 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CKeelmarkDoc.h"
-#include "archive/ShipImport.h"
 #include "browser/CKeelmarkView.h"
-#include "compare/RowMatcher.h"
 #include "compare/SpecFile.h"
 #include "compare/TableDiff.h"
 #include "spec/Columns.h"
@@ -59,6 +57,19 @@ QString FromCore(const std::string& text)
     return QString::fromStdString(text);
 }
 
+/// The spec file at `path`, or nothing when it cannot be read or is none (the user was
+/// told why).
+std::unique_ptr<SpecFile> ReadOtherFile(const QString& path)
+{
+    auto file = std::make_unique<SpecFile>();
+    const SpecFileLoad load = LoadSpecFile(ToPath(path), *file);
+    if (load.result)
+        return file;
+    Prompts().inform(load.unreadable ? QStringLiteral("Error reading file\n") + FromCore(load.result.message)
+                                     : FromCore(load.result.message));
+    return nullptr;
+}
+
 QString ShipName(const ShipDifference& ship)
 {
     QString name = ship.race + QLatin1Char(' ') + ship.className;
@@ -86,6 +97,7 @@ CCompareDock::CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget*
     : QDockWidget(QStringLiteral("Compare"), parent)
     , m_document(document)
     , m_view(view)
+    , m_taker(document, view)
 {
     setObjectName(QStringLiteral("compareDock"));
     setAccessibleName(QStringLiteral("Compare"));
@@ -115,7 +127,6 @@ void CCompareDock::BuildContents()
 {
     auto* contents = new DockContents(this);
     auto* layout = new QVBoxLayout(contents);
-
     m_summary = new QLabel(contents);
     m_summary->setWordWrap(true);
     m_summary->setAccessibleName(QStringLiteral("Comparison"));
@@ -123,12 +134,22 @@ void CCompareDock::BuildContents()
 
     auto* splitter = new QSplitter(Qt::Vertical, contents);
     splitter->setChildrenCollapsible(false);
+    splitter->addWidget(BuildShipList(splitter));
+    splitter->addWidget(BuildColumnTable(splitter));
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(BuildButtons(contents));
+    setWidget(contents);
+}
 
-    auto* listPart = new QWidget(splitter);
-    auto* listLayout = new QVBoxLayout(listPart);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    auto* listLabel = new QLabel(QStringLiteral("Ships that &differ:"), listPart);
-    m_ships = new QTreeWidget(listPart);
+QWidget* CCompareDock::BuildShipList(QWidget* parent)
+{
+    auto* part = new QWidget(parent);
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("Ships that &differ:"), part);
+    m_ships = new QTreeWidget(part);
     m_ships->setObjectName(QStringLiteral("compareShips"));
     m_ships->setAccessibleName(QStringLiteral("Ships that differ"));
     m_ships->setColumnCount(2);
@@ -137,20 +158,24 @@ void CCompareDock::BuildContents()
     m_ships->header()->setStretchLastSection(false);
     m_ships->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_ships->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    listLabel->setBuddy(m_ships);
-    listLayout->addWidget(listLabel);
-    listLayout->addWidget(m_ships);
+    label->setBuddy(m_ships);
+    layout->addWidget(label);
+    layout->addWidget(m_ships);
     connect(m_ships, &QTreeWidget::currentItemChanged, this, [this] { OnChosen(); });
     connect(m_ships, &QTreeWidget::itemActivated, this, [this] { OnActivated(); });
+    return part;
+}
 
-    auto* shipPart = new QWidget(splitter);
-    auto* shipLayout = new QVBoxLayout(shipPart);
-    shipLayout->setContentsMargins(0, 0, 0, 0);
-    m_shipTitle = new QLabel(shipPart);
+QWidget* CCompareDock::BuildColumnTable(QWidget* parent)
+{
+    auto* part = new QWidget(parent);
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_shipTitle = new QLabel(part);
     m_shipTitle->setWordWrap(true);
     m_shipTitle->setAccessibleName(QStringLiteral("Chosen ship"));
-    auto* columnsLabel = new QLabel(QStringLiteral("Col&umns:"), shipPart);
-    m_columns = new QTableWidget(0, 3, shipPart);
+    auto* label = new QLabel(QStringLiteral("Col&umns:"), part);
+    m_columns = new QTableWidget(0, 3, part);
     m_columns->setObjectName(QStringLiteral("compareColumns"));
     m_columns->setAccessibleName(QStringLiteral("Columns that differ"));
     m_columns->setHorizontalHeaderLabels(
@@ -164,22 +189,15 @@ void CCompareDock::BuildContents()
     m_columns->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_columns->setWordWrap(false);
     m_columns->setTabKeyNavigation(false);
-    columnsLabel->setBuddy(m_columns);
+    label->setBuddy(m_columns);
     connect(m_columns, &QTableWidget::itemSelectionChanged, this, &CCompareDock::UpdateButtons);
-    shipLayout->addWidget(m_shipTitle);
-    shipLayout->addWidget(columnsLabel);
-    shipLayout->addWidget(m_columns);
-
-    splitter->addWidget(listPart);
-    splitter->addWidget(shipPart);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
-    layout->addWidget(splitter, 1);
-    BuildButtons(contents);
-    setWidget(contents);
+    layout->addWidget(m_shipTitle);
+    layout->addWidget(label);
+    layout->addWidget(m_columns);
+    return part;
 }
 
-void CCompareDock::BuildButtons(QWidget* contents)
+QLayout* CCompareDock::BuildButtons(QWidget* contents)
 {
     auto* row = new QHBoxLayout;
     m_takeColumn = new QPushButton(QStringLiteral("Take &Column"), contents);
@@ -199,7 +217,7 @@ void CCompareDock::BuildButtons(QWidget* contents)
     row->addWidget(m_takeShip);
     row->addStretch(1);
     row->addWidget(m_refresh);
-    static_cast<QVBoxLayout*>(contents->layout())->addLayout(row);
+    return row;
 }
 
 void CCompareDock::OnCompareWith()
@@ -232,13 +250,9 @@ bool CCompareDock::CompareWith(const QString& path)
         return false;
     }
     m_view.CommitForm();
-    auto file = std::make_unique<SpecFile>();
-    const SpecFileLoad load = LoadSpecFile(ToPath(path), *file);
-    if (!load.result) {
-        Prompts().inform(load.unreadable ? QStringLiteral("Error reading file\n") + FromCore(load.result.message)
-                                         : FromCore(load.result.message));
+    std::unique_ptr<SpecFile> file = ReadOtherFile(path);
+    if (!file)
         return false;
-    }
     TableDiff diff;
     if (const Result compared = CompareTables(table, file->table, diff); !compared) {
         Prompts().inform(FromCore(compared.message));
@@ -274,15 +288,9 @@ void CCompareDock::Refresh()
     if (!m_other)
         return;
     m_view.CommitForm();
-    auto file = std::make_unique<SpecFile>();
-    const SpecFileLoad load = LoadSpecFile(ToPath(m_otherPath), *file);
-    if (!load.result) {
-        // The file as read before stays the one compared with.
-        Prompts().inform(load.unreadable ? QStringLiteral("Error reading file\n") + FromCore(load.result.message)
-                                         : FromCore(load.result.message));
-    } else {
+    // A file that cannot be read now leaves the one read before to compare with.
+    if (std::unique_ptr<SpecFile> file = ReadOtherFile(m_otherPath))
         m_other = std::move(file);
-    }
     Recompare();
 }
 
@@ -516,11 +524,7 @@ void CCompareDock::TakeColumns()
     const ShipDifference* ship = FreshChosen();
     if (!ship || ship->kind != ShipDifference::Kind::Changed || columns.isEmpty())
         return;
-    const ShipDifference taken = *ship;
-    // The browser may have moved on since the ship was chosen: what is taken is shown.
-    ShowChosenInBrowser();
-    WriteColumns(taken, columns);
-    ReloadShownShip();
+    m_taker.TakeColumns(ShipDifference(*ship), m_other->table, columns);
     Recompare();
 }
 
@@ -531,82 +535,34 @@ void CCompareDock::TakeWholeShip()
     const ShipDifference* ship = FreshChosen();
     if (!ship)
         return;
+    // A copy: the takes change the table, and the comparison that follows the list.
     const ShipDifference taken = *ship;
+    QString done;
     switch (taken.kind) {
     case ShipDifference::Kind::Changed: {
         QList<int> columns;
         for (const ShipDifference::Column& column : taken.columns)
             columns.append(column.column);
-        ShowChosenInBrowser();
-        WriteColumns(taken, columns);
-        ReloadShownShip();
+        m_taker.TakeColumns(taken, m_other->table, columns);
+        done = QStringLiteral("%1 now holds what the other file holds.");
         break;
     }
     case ShipDifference::Kind::Added:
-        if (taken.occurrence > 1)
+        if (taken.occurrence > 1 || !m_taker.AddShip(taken, m_other->table, m_differences.comparedColumns))
             return;
-        AddShipFromOther(taken);
+        done = QStringLiteral("%1 was added.");
         break;
     case ShipDifference::Kind::Removed:
         if (taken.occurrence > 1)
             return;
-        DeleteShip(taken);
+        m_taker.DeleteShip(taken);
+        done = QStringLiteral("%1 was deleted.");
         break;
     }
     Recompare();
-    if (!Chosen()) {
-        // The ship no longer differs: say what became of it where its columns were.
-        const QString name = ShipName(taken);
-        m_shipTitle->setText(taken.kind == ShipDifference::Kind::Added     ? QStringLiteral("%1 was added.").arg(name)
-                             : taken.kind == ShipDifference::Kind::Removed ? QStringLiteral("%1 was deleted.").arg(name)
-                                                                          : QStringLiteral("%1 now holds what the other file holds.").arg(name));
-    }
-}
-
-void CCompareDock::WriteColumns(const ShipDifference& ship, const QList<int>& columns)
-{
-    ShipRecord& target = m_document.Table().Records()[static_cast<std::size_t>(ship.thisRow)];
-    const ShipRecord& source = m_other->table.Records()[static_cast<std::size_t>(ship.otherRow)];
-    for (const ShipDifference::Column& column : ship.columns) {
-        if (columns.contains(column.column))
-            m_document.SetColumnIfChanged(target, column.column,
-                                          TextForContent(target, column.column, ContentOf(source, column.column)));
-    }
-}
-
-void CCompareDock::AddShipFromOther(const ShipDifference& ship)
-{
-    ShipSpecTable& table = m_document.Table();
-    const ShipRecord& source = m_other->table.Records()[static_cast<std::size_t>(ship.otherRow)];
-    const int index = table.AddShipRecord(source.Column(col::kRace), source.Column(table.ClassColumn()));
-    if (index < 0) {
-        Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
-                                             static_cast<qsizetype>(kShipAlreadyPresentText.size())));
-        return;
-    }
-    ShipRecord& row = table.Records()[static_cast<std::size_t>(index)];
-    for (const int column : m_differences.comparedColumns)
-        m_document.SetColumnIfChanged(row, column, TextForContent(row, column, ContentOf(source, column)));
-    m_document.SetModifiedFlag(true);
-    m_view.ShowShip(ship.race, ship.className);
-    m_view.CommitCurrentShip();
-}
-
-void CCompareDock::ReloadShownShip()
-{
-    // The pages show what was taken, and their commit keeps the derived columns (shield
-    // total, total crew) as after any edit: now, not at some later commit.
-    m_view.LoadCurrentShip();
-    m_view.CommitCurrentShip();
-}
-
-void CCompareDock::DeleteShip(const ShipDifference& ship)
-{
-    m_view.ShowShip(ship.race, ship.className);
-    // The browser deletes the ship it shows: only when that is this row.
-    if (m_view.CurrentRecordIndex() != ship.thisRow)
-        return;
-    m_view.OnDeleteShip();
+    // A ship that no longer differs leaves the list: its place says what became of it.
+    if (!Chosen())
+        m_shipTitle->setText(done.arg(ShipName(taken)));
 }
 
 void CCompareDock::PlaceBeside(const QWidget& frame)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/ShipDifferences.h"
+#include "compare/ShipTaker.h"
 
 #include <QDockWidget>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
@@ -89,7 +91,9 @@ protected:
 
 private:
     void BuildContents();
-    void BuildButtons(QWidget* contents);
+    QWidget* BuildShipList(QWidget* parent);
+    QWidget* BuildColumnTable(QWidget* parent);
+    QLayout* BuildButtons(QWidget* contents);
     /// Compares the table with the other file and shows the result, keeping the chosen
     /// ship and columns. Commits nothing.
     void Recompare();
@@ -106,15 +110,11 @@ private:
     /// Commits the form and compares again; the chosen ship as it stands now, or nothing
     /// when it no longer differs.
     const ShipDifference* FreshChosen();
-    /// Writes the other file's content of `columns` into the ship's row.
-    void WriteColumns(const ShipDifference& ship, const QList<int>& columns);
-    void AddShipFromOther(const ShipDifference& ship);
-    void ReloadShownShip();
-    void DeleteShip(const ShipDifference& ship);
     void ScheduleRecompare();
 
     CKeelmarkDoc& m_document;
     CKeelmarkView& m_view;
+    ShipTaker m_taker;
     std::unique_ptr<SpecFile> m_other;
     QString m_otherPath;
     ShipDifferences m_differences;
