@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace keelmark::gui {
 
 namespace {
@@ -360,8 +362,8 @@ void CMainFrame::FitCompareDock()
     // The form keeps its fixed size: a docked dock gets room of its own beside it.
     int width = kWidth;
     if (!m_compareDock->isHidden() && !m_compareDock->isFloating())
-        width += m_compareDock->sizeHint().width()
-            + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        width = std::max(kWidth, m_view->width() + m_compareDock->sizeHint().width()
+                                     + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this));
     if (size() != QSize(width, kHeight))
         setFixedSize(width, kHeight);
 }
