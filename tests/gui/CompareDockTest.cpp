@@ -473,10 +473,28 @@ void CompareDockTest::RefusesWhatCannotBeCompared()
     QCOMPARE(QDir::cleanPath(editor.Prompts().Folders(Kind::OpenFile).last()),
              QDir::cleanPath(QString::fromStdString(editor.Files().Path().string())));
 
+    // A file of another format version is compared over the columns both store. (Without
+    // "Class Type" the sample reads as version 4, its rows no longer in their columns.)
+    const QString older = SampleWith(editor, QStringLiteral("v4.txt"), {{"Class Type", "Class Kind"}});
+    CompareWith(editor, older);
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
+    const QStringList fileNotes = Dock(editor).Summary()->text().split(QLatin1Char('\n')).mid(2);
+    QCOMPARE(fileNotes, (QStringList{
+                        QStringLiteral("Format version 5 here, 4 in the other file; 15 columns one of them does not store are not compared."),
+                        QStringLiteral("The headers differ."),
+                    }));
+
     // Without a table there is nothing to compare.
     editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Discard);
     editor.Trigger(CMainFrame::kFileNew);
     QVERIFY(!editor.Action(CMainFrame::kCompareWith)->isEnabled());
+
+    // A file the browser does not edit is not compared either.
+    editor.OpenFile(older);
+    editor.Prompts().ClearHistory();
+    editor.Trigger(CMainFrame::kCompareWith);
+    QCOMPARE(editor.Prompts().Texts(Kind::Inform), QStringList{QStringLiteral("Invalid Spec File Version")});
+    QCOMPARE(editor.Prompts().Count(Kind::OpenFile), 0);
 }
 
 void CompareDockTest::FighterFilesCompareToo()
