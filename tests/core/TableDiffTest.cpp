@@ -2,7 +2,10 @@
 
 #include "CompareFixtures.h"
 #include "TestFiles.h"
+#include "compare/RowMatcher.h"
 #include "compare/TableDiff.h"
+
+#include <sys/stat.h>
 
 namespace keelmark {
 namespace {
@@ -174,6 +177,65 @@ TEST(TableDiff, ShortRowsEqualTheirFullForm)
     TableDiff diff;
     ASSERT_TRUE(CompareTables(shortForm.table, fullForm.table, diff));
     EXPECT_TRUE(diff.Equal());
+}
+
+TEST(TableDiff, TakingAContentKeepsTheTargetsLineEnd)
+{
+    // Taking the other row's text makes the two rows the same ship, whatever line ends
+    // the two files have.
+    const TestRow shipA{"Federation", "F-CA", {{col::kShield1, "29"}, {kRemainderColumn, "old note"}}};
+    const TestRow shipB{"Federation", "F-CA", {{col::kShield1, "31"}, {kRemainderColumn, "new note"}}};
+    for (const bool crLfA : {true, false}) {
+        for (const bool crLfB : {true, false}) {
+            SpecFile a = test::ReadTestFile(TestFileText({shipA}, {.crLf = crLfA}));
+            const SpecFile b = test::ReadTestFile(TestFileText({shipB}, {.crLf = crLfB}));
+            ShipRecord& target = a.table.Records()[0];
+            for (const int column : {col::kShield1, kRemainderColumn})
+                target.SetColumn(column, TextForContent(target, column, ContentOf(b.table.Records()[0], column)));
+            EXPECT_EQ(target.Column(kRemainderColumn), crLfA ? "new note\r" : "new note");
+            TableDiff diff;
+            ASSERT_TRUE(CompareTables(a.table, b.table, diff));
+            EXPECT_TRUE(diff.changed.empty()) << crLfA << crLfB;
+        }
+    }
+}
+
+TEST(SpecFileLoad, TellsUnreadableFromRefused)
+{
+    const test::TempFolder folder;
+    const auto ships = folder / "ships.txt";
+    const auto notes = folder / "notes.txt";
+    const auto fifo = folder / "pipe";
+    test::WriteBytes(ships, TestFileText({kCa}));
+    test::WriteBytes(notes, "no title line here\r\n");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        bool ok;
+        bool unreadable;
+        std::string message;
+    };
+    const Case cases[] = {
+        {ships, true, false, ""},
+        {notes, false, false, notes.string() + ": not a spec file"},
+        {folder / "missing.txt", false, true, ""},
+        {fifo, false, true, fifo.string() + ": is not a plain file"},
+        {folder.Path(), false, true, ""},
+    };
+    for (const Case& c : cases) {
+        SpecFile file;
+        const SpecFileLoad load = LoadSpecFile(c.path, file);
+        EXPECT_EQ(static_cast<bool>(load.result), c.ok) << c.path;
+        EXPECT_EQ(load.unreadable, c.unreadable) << c.path;
+        if (!c.message.empty()) {
+            EXPECT_EQ(load.result.message, c.message);
+        } else if (!c.ok) {
+            EXPECT_EQ(load.result.message.rfind(c.path.string() + ": ", 0), 0u) << load.result.message;
+        }
+        if (c.ok) {
+            EXPECT_EQ(file.table.RecordCount(), 1);
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,17 @@ std::string_view ContentOf(const ShipRecord& record, int column)
     return text;
 }
 
+std::string TextForContent(const ShipRecord& target, int column, std::string_view content)
+{
+    std::string text(content);
+    if (column == kRemainderColumn) {
+        const std::string_view remainder = target.Column(kRemainderColumn);
+        if (!remainder.empty() && remainder.back() == '\r')
+            text += '\r';
+    }
+    return text;
+}
+
 std::vector<int> ComparedColumns(const ShipSpecTable& a, const ShipSpecTable& b)
 {
     std::vector<int> columns;

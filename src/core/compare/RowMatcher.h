@@ -15,6 +15,10 @@ namespace keelmark {
 /// its CR LF twin hold the same ships.
 std::string_view ContentOf(const ShipRecord& record, int column);
 
+/// The text to store in `column` of `target` so that the column's content, as ContentOf
+/// sees it, becomes `content`: the remainder keeps the target row's line end.
+std::string TextForContent(const ShipRecord& target, int column, std::string_view content);
+
 /// The columns two tables of the same kind are compared over: a fighter file's 0 to 36,
 /// or the ship columns that both format versions store; then the remainder.
 std::vector<int> ComparedColumns(const ShipSpecTable& a, const ShipSpecTable& b);

@@ -57,6 +57,7 @@ inline const Setting<QString> kExportPath{"Export/Path", QString()};
 inline const Setting<QString> kImportPath{"Import/Path", QString()};
 /// The kinds of problem the Problems panel hides, by name, separated by ";".
 inline const Setting<QString> kHiddenProblemKinds{"Problems/HiddenKinds", QString()};
+inline const Setting<QString> kComparePath{"Compare/Path", QString()};
 
 /// Organization and application name that form the settings key.
 inline constexpr const char* kOrganization = "Norrvik Software Group";

@@ -41,6 +41,7 @@ CKeelmarkDoc::CKeelmarkDoc(QObject* parent)
 {
     connect(&m_editor.Stack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit ModifiedChanged(!clean); });
+    connect(&m_editor, &TableEditor::TableChanged, this, [this] { emit Edited(); });
 }
 
 void CKeelmarkDoc::SetModifiedFlag(bool modified)

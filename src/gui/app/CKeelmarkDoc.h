@@ -95,6 +95,8 @@ public:
 
 signals:
     void ModifiedChanged(bool modified);
+    /// The table changed: after every edit, undo and redo, and when it was read anew.
+    void Edited();
     void TitleChanged(const QString& title);
     /// The table got or lost its record array.
     void ContentsChanged();

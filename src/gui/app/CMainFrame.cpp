@@ -10,6 +10,7 @@
 #include "browser/CKeelmarkView.h"
 #include "browser/ProblemsPanel.h"
 #include "widgets/FieldUndo.h"
+#include "compare/CCompareDock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace keelmark::gui {
 
@@ -82,6 +85,7 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     CreateStatusBar();
     CreateView();
     CreateProblemsDock();
+    CreateCompareDock();
     setAcceptDrops(true);
     qApp->installEventFilter(this);
 
@@ -176,6 +180,9 @@ void CMainFrame::CreateFileActions()
     connect(exportShip, &QAction::triggered, this, [this] { m_view->OnExportShip(); });
     auto* importShip = AddCommand(kImport, QStringLiteral("&Import"), QStringLiteral("Import a ship from an external file"));
     connect(importShip, &QAction::triggered, this, [this] { m_view->OnImportShip(); });
+    auto* compare = AddCommand(kCompareWith, QStringLiteral("&Compare With..."),
+                               QStringLiteral("Compare the file ship by ship with another spec file"));
+    connect(compare, &QAction::triggered, this, [this] { m_compareDock->OnCompareWith(); });
 
     auto* exit = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit Keelmark; asks to save changes"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -263,6 +270,9 @@ void CMainFrame::CreateViewAndSettingsActions()
     auto* problems = AddCommand(kViewProblems, QStringLiteral("&Problems"),
                                 QStringLiteral("Show or hide the problems the table check finds"));
     problems->setCheckable(true);
+    auto* compare = AddCommand(kViewCompare, QStringLiteral("&Compare"), QStringLiteral("Show or hide the compare dock"));
+    compare->setCheckable(true);
+    compare->setEnabled(false);
 
     auto* toolTips = AddCommand(kEnableToolTips, QStringLiteral("Enable &Tooltips"), QStringLiteral("Enable Tool Tips"));
     toolTips->setCheckable(true);
@@ -302,6 +312,8 @@ void CMainFrame::CreateMenus()
     file->addAction(Action(kExport));
     file->addAction(Action(kImport));
     file->addSeparator();
+    file->addAction(Action(kCompareWith));
+    file->addSeparator();
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         auto* action = AddCommand(kFileMruFirst + i, QStringLiteral("Recent File"),
                                   QStringLiteral("Open this file"));
@@ -337,6 +349,7 @@ void CMainFrame::CreateMenus()
     view->addAction(Action(kViewToolbar));
     view->addAction(Action(kViewStatusBar));
     view->addAction(Action(kViewProblems));
+    view->addAction(Action(kViewCompare));
 
     QMenu* settingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
     settingsMenu->addAction(Action(kEnableToolTips));
@@ -390,6 +403,27 @@ void CMainFrame::CreateView()
     m_view = new CKeelmarkView(m_document, client);
     layout->addWidget(m_view, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(client);
+}
+
+void CMainFrame::CreateCompareDock()
+{
+    m_compareDock = new CCompareDock(m_document, *m_view, this);
+    m_compareDock->setAllowedAreas(Qt::RightDockWidgetArea);
+    // Hidden before it floats: a floating dock shown even for a moment becomes a window
+    // of its own that the system may activate, taking the focus from the form.
+    m_compareDock->hide();
+    addDockWidget(Qt::RightDockWidgetArea, m_compareDock);
+    m_compareDock->setFloating(true);
+    m_compareDock->hide();
+
+    QAction* toggle = Action(kViewCompare);
+    connect(m_compareDock, &CCompareDock::Compared, toggle, [toggle] { toggle->setEnabled(true); });
+    connect(toggle, &QAction::toggled, m_compareDock, &QWidget::setVisible);
+    connect(m_compareDock, &QDockWidget::visibilityChanged, this, [this, toggle] {
+        toggle->setChecked(!m_compareDock->isHidden());
+        FitDocks();
+    });
+    connect(m_compareDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitDocks);
 }
 
 QLabel* CMainFrame::Indicator(const QString& text) const
@@ -546,7 +580,7 @@ void CMainFrame::ReportSave(const QString& path, int changed, int added, int rem
 void CMainFrame::UpdateSaveCommands()
 {
     const bool canSave = m_document.CanSave();
-    for (const int id : {kFileSave, kFileSaveAs, kAddShip, kCopyShip, kDeleteShip, kEditFind})
+    for (const int id : {kFileSave, kFileSaveAs, kAddShip, kCopyShip, kDeleteShip, kEditFind, kCompareWith})
         Action(id)->setEnabled(canSave);
 }
 

@@ -12,6 +12,7 @@ class QToolBar;
 
 namespace keelmark::gui {
 
+class CCompareDock;
 class CKeelmarkApp;
 class CKeelmarkDoc;
 class CFindShipDlg;
@@ -40,6 +41,8 @@ public:
         kAppExit = 57665,
         kExport = 32773,
         kImport = 32774,
+        kCompareWith = 32795,
+        kViewCompare = 32796,
         kAddShip = 32775,
         kCopyShip = 32776,
         kDeleteShip = 32777,
@@ -78,6 +81,8 @@ public:
     void OnUndo(bool redo = false);
     /// Opens (or brings to the front) the Find Ship dialog.
     void OnFind();
+    /// The compare dock, hidden until File > Compare With... first compares.
+    CCompareDock* CompareDock() const { return m_compareDock; }
     /// The CAPS, NUM and OVR indicators of the status bar.
     QLabel* Indicator(const QString& text) const;
 
@@ -113,6 +118,8 @@ private:
     /// to undo, so that they undo the table's steps.
     bool RouteUndoKeys(QObject* watched, QEvent* event);
     void ReportSave(const QString& path, int changed, int added, int removed);
+    /// The compare dock floats beside the frame; docked, it widens the frame by its width.
+    void CreateCompareDock();
     QAction* AddCommand(int id, const QString& text, const QString& prompt);
     void RouteToFocus(const char* method);
     /// Save, Save As and the commands that add, copy and delete ships need a table.
@@ -127,6 +134,7 @@ private:
     CKeelmarkDoc& m_document;
     CKeelmarkView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
+    CCompareDock* m_compareDock = nullptr;
     std::array<QAction*, 4> m_recentActions{};
     KeyStateIndicators* m_indicators = nullptr;
     QDockWidget* m_problemsDock = nullptr;

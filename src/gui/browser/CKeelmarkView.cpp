@@ -783,6 +783,12 @@ void CKeelmarkView::CommitCurrentShip()
     m_document.SetColumnIfChanged(record, col::kClassType, ToSpecBytes(m_classType));
 }
 
+void CKeelmarkView::ShowShip(const QString& race, const QString& className)
+{
+    FinishEditing();
+    ShowShipAfterTableChange(race, className);
+}
+
 std::array<CShipPage*, 5> CKeelmarkView::ShipPagesInCommitOrder() const
 {
     return {m_systemsPage, m_hullPage, m_genPage, m_weaponsPage, m_commentPage};

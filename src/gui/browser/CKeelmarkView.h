@@ -113,6 +113,12 @@ public:
     /// shown ship: what the user typed is in the table before a command works on it
     /// (values the pages would only compute anew are left as stored).
     void FinishEditing();
+    /// Shows ship `className` of `race` as a click on the race's button and a choice in
+    /// the class box would, after committing the form.
+    void ShowShip(const QString& race, const QString& className);
+    /// Whether Add, Copy and Delete may change the table: it has a record array and is
+    /// of a version the browser edits.
+    bool CanChangeRows() const;
     /// Shows the record of the race and class fields in the form.
     void LoadCurrentShip();
 
@@ -193,9 +199,6 @@ private:
     void PrepareLists();
     /// Add Ship (`copy` false) and Copy Ship.
     void AddShip(bool copy);
-    /// Whether Add, Copy and Delete may change the table: it has a record array and is
-    /// of a version the browser edits.
-    bool CanChangeRows() const;
     /// Shows ship `className` of `race` after the table changed, as a click on the race's
     /// button would: the race's button down, its classes in the class box, the ship
     /// selected and loaded (with an empty class: the race's last class, else its first).

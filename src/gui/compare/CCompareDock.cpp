@@ -1,0 +1,583 @@
+#include "compare/CCompareDock.h"
+
+#include "app/AppSettings.h"
+#include "app/CKeelmarkDoc.h"
+#include "browser/CKeelmarkView.h"
+#include "compare/SpecFile.h"
+#include "compare/TableDiff.h"
+#include "spec/Columns.h"
+#include "util/PathText.h"
+#include "widgets/PromptService.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace keelmark::gui {
+
+namespace {
+
+/// An entry's index into the differences' ships; a group entry has none.
+constexpr int kShipRole = Qt::UserRole;
+/// A column table row's column.
+constexpr int kColumnRole = Qt::UserRole;
+/// A group entry's kind of difference.
+constexpr int kGroupRole = Qt::UserRole + 1;
+
+/// The dock's contents, which ask for the dock's width whether it floats or is docked.
+class DockContents : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override
+    {
+        return {CCompareDock::kPreferredWidth, QWidget::sizeHint().height()};
+    }
+};
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+QString FromCore(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+/// The spec file at `path`, or nothing when it cannot be read or is none (the user was
+/// told why).
+std::unique_ptr<SpecFile> ReadOtherFile(const QString& path)
+{
+    auto file = std::make_unique<SpecFile>();
+    const SpecFileLoad load = LoadSpecFile(ToPath(path), *file);
+    if (load.result)
+        return file;
+    Prompts().inform(load.unreadable ? QStringLiteral("Error reading file\n") + FromCore(load.result.message)
+                                     : FromCore(load.result.message));
+    return nullptr;
+}
+
+QString ShipName(const ShipDifference& ship)
+{
+    QString name = ship.race + QLatin1Char(' ') + ship.className;
+    if (ship.occurrence > 1)
+        name += QStringLiteral(" [%1]").arg(ship.occurrence);
+    return name;
+}
+
+QString ColumnCount(int count)
+{
+    return count == 1 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(count);
+}
+
+QTableWidgetItem* ReadOnlyItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setToolTip(text);
+    return item;
+}
+
+} // namespace
+
+CCompareDock::CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent)
+    : QDockWidget(QStringLiteral("Compare"), parent)
+    , m_document(document)
+    , m_view(view)
+    , m_taker(document, view)
+{
+    setObjectName(QStringLiteral("compareDock"));
+    setAccessibleName(QStringLiteral("Compare"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                | QDockWidget::DockWidgetFloatable);
+    BuildContents();
+    // The title bar's own buttons.
+    const std::pair<const char*, const char*> titleButtons[] = {
+        {"qt_dockwidget_closebutton", "Close"},
+        {"qt_dockwidget_floatbutton", "Dock or float"},
+    };
+    for (const auto& [name, text] : titleButtons) {
+        if (auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name)))
+            button->setAccessibleName(QString::fromLatin1(text));
+    }
+
+    m_recompareTimer.setSingleShot(true);
+    connect(&m_recompareTimer, &QTimer::timeout, this, &CCompareDock::Recompare);
+    connect(&m_document, &CKeelmarkDoc::Edited, this, &CCompareDock::ScheduleRecompare);
+    connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, &CCompareDock::ScheduleRecompare);
+    ShowDifferences(std::nullopt, {});
+}
+
+CCompareDock::~CCompareDock() = default;
+
+void CCompareDock::BuildContents()
+{
+    auto* contents = new DockContents(this);
+    auto* layout = new QVBoxLayout(contents);
+    m_summary = new QLabel(contents);
+    m_summary->setWordWrap(true);
+    m_summary->setAccessibleName(QStringLiteral("Comparison"));
+    layout->addWidget(m_summary);
+
+    auto* splitter = new QSplitter(Qt::Vertical, contents);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(BuildShipList(splitter));
+    splitter->addWidget(BuildColumnTable(splitter));
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(BuildButtons(contents));
+    setWidget(contents);
+}
+
+QWidget* CCompareDock::BuildShipList(QWidget* parent)
+{
+    auto* part = new QWidget(parent);
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("Ships that &differ:"), part);
+    m_ships = new QTreeWidget(part);
+    m_ships->setObjectName(QStringLiteral("compareShips"));
+    m_ships->setAccessibleName(QStringLiteral("Ships that differ"));
+    m_ships->setColumnCount(2);
+    m_ships->setHeaderLabels({QStringLiteral("Ship"), QStringLiteral("Differs in")});
+    m_ships->setUniformRowHeights(true);
+    m_ships->header()->setStretchLastSection(false);
+    m_ships->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_ships->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    label->setBuddy(m_ships);
+    layout->addWidget(label);
+    layout->addWidget(m_ships);
+    connect(m_ships, &QTreeWidget::currentItemChanged, this, [this] { OnChosen(); });
+    connect(m_ships, &QTreeWidget::itemActivated, this, [this] { OnActivated(); });
+    return part;
+}
+
+QWidget* CCompareDock::BuildColumnTable(QWidget* parent)
+{
+    auto* part = new QWidget(parent);
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_shipTitle = new QLabel(part);
+    m_shipTitle->setWordWrap(true);
+    m_shipTitle->setAccessibleName(QStringLiteral("Chosen ship"));
+    auto* label = new QLabel(QStringLiteral("Col&umns:"), part);
+    m_columns = new QTableWidget(0, 3, part);
+    m_columns->setObjectName(QStringLiteral("compareColumns"));
+    m_columns->setAccessibleName(QStringLiteral("Columns that differ"));
+    m_columns->setHorizontalHeaderLabels(
+        {QStringLiteral("Column"), QStringLiteral("This file"), QStringLiteral("Other file")});
+    m_columns->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_columns->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_columns->verticalHeader()->hide();
+    m_columns->verticalHeader()->setDefaultSectionSize(m_columns->fontMetrics().height() + 6);
+    m_columns->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_columns->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_columns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_columns->setWordWrap(false);
+    m_columns->setTabKeyNavigation(false);
+    label->setBuddy(m_columns);
+    connect(m_columns, &QTableWidget::itemSelectionChanged, this, &CCompareDock::UpdateButtons);
+    layout->addWidget(m_shipTitle);
+    layout->addWidget(label);
+    layout->addWidget(m_columns);
+    return part;
+}
+
+QLayout* CCompareDock::BuildButtons(QWidget* contents)
+{
+    auto* row = new QHBoxLayout;
+    m_takeColumn = new QPushButton(QStringLiteral("Take &Column"), contents);
+    m_takeColumn->setAccessibleName(QStringLiteral("Take Column"));
+    m_takeColumn->setToolTip(QStringLiteral("Give the chosen ship the other file's values of the selected columns"));
+    m_takeShip = new QPushButton(QStringLiteral("Take &Whole Ship"), contents);
+    m_takeShip->setAccessibleName(QStringLiteral("Take Whole Ship"));
+    m_refresh = new QPushButton(QStringLiteral("&Refresh"), contents);
+    m_refresh->setAccessibleName(QStringLiteral("Refresh"));
+    m_refresh->setToolTip(QStringLiteral("Read the other file again and compare anew"));
+    for (QPushButton* button : {m_takeColumn, m_takeShip, m_refresh})
+        button->setAutoDefault(false);
+    connect(m_takeColumn, &QPushButton::clicked, this, &CCompareDock::TakeColumns);
+    connect(m_takeShip, &QPushButton::clicked, this, &CCompareDock::TakeWholeShip);
+    connect(m_refresh, &QPushButton::clicked, this, &CCompareDock::Refresh);
+    row->addWidget(m_takeColumn);
+    row->addWidget(m_takeShip);
+    row->addStretch(1);
+    row->addWidget(m_refresh);
+    return row;
+}
+
+void CCompareDock::OnCompareWith()
+{
+    if (!m_document.Table().HasRecords())
+        return;
+    if (!m_view.CanChangeRows()) {
+        Prompts().inform(QStringLiteral("Invalid Spec File Version"));
+        return;
+    }
+    m_view.FinishEditing();
+    QString folder = settings::kComparePath.Read();
+    if (folder.isEmpty() && !m_document.PathName().isEmpty())
+        folder = QFileInfo(m_document.PathName()).absolutePath();
+    const QString path =
+        Prompts().chooseOpenFile(QStringLiteral("Compare With"), folder, CKeelmarkDoc::kFileFilter);
+    if (path.isEmpty())
+        return;
+    settings::kComparePath.Write(QString::fromStdString(FolderOfPath(path.toStdString())));
+    CompareWith(path);
+}
+
+bool CCompareDock::CompareWith(const QString& path)
+{
+    const ShipSpecTable& table = m_document.Table();
+    if (!table.HasRecords())
+        return false;
+    if (!m_view.CanChangeRows()) {
+        Prompts().inform(QStringLiteral("Invalid Spec File Version"));
+        return false;
+    }
+    m_view.FinishEditing();
+    std::unique_ptr<SpecFile> file = ReadOtherFile(path);
+    if (!file)
+        return false;
+    TableDiff diff;
+    if (const Result compared = CompareTables(table, file->table, diff); !compared) {
+        Prompts().inform(FromCore(compared.message));
+        return false;
+    }
+    m_other = std::move(file);
+    m_otherPath = QFileInfo(path).absoluteFilePath();
+    m_recompareTimer.stop();
+    m_failure.clear();
+    m_differences = ShipDifferences::From(diff, table, m_other->table);
+    {
+        const QSignalBlocker blocker(m_ships);
+        m_ships->clear();
+    }
+    setWindowTitle(QStringLiteral("Compare with %1").arg(QFileInfo(path).fileName()));
+    m_columns->horizontalHeaderItem(2)->setToolTip(QDir::toNativeSeparators(m_otherPath));
+    ShowDifferences(std::nullopt, {});
+    // The keyboard starts at the first group: Down reaches its first ship.
+    m_ships->setCurrentItem(m_ships->topLevelItem(0));
+    if (isFloating() && !m_placed && parentWidget())
+        PlaceBeside(*parentWidget()->window());
+    show();
+    m_recompareTimer.stop();  // showing compares again; this comparison is fresh
+    raise();
+    activateWindow();
+    m_ships->setFocus();
+    emit Compared();
+    return true;
+}
+
+void CCompareDock::Refresh()
+{
+    if (!m_other)
+        return;
+    m_view.FinishEditing();
+    // A file that cannot be read now leaves the one read before to compare with.
+    if (std::unique_ptr<SpecFile> file = ReadOtherFile(m_otherPath))
+        m_other = std::move(file);
+    Recompare();
+}
+
+void CCompareDock::ScheduleRecompare()
+{
+    // A hidden dock compares when it is shown again.
+    if (m_other && !isHidden())
+        m_recompareTimer.start(kRefreshDelayMs);
+}
+
+void CCompareDock::showEvent(QShowEvent* event)
+{
+    QDockWidget::showEvent(event);
+    if (m_other && !event->spontaneous())
+        m_recompareTimer.start(0);
+}
+
+void CCompareDock::Recompare()
+{
+    m_recompareTimer.stop();
+    std::optional<ShipDifference> keep;
+    if (const ShipDifference* chosen = Chosen())
+        keep = *chosen;
+    const QList<int> keepColumns = SelectedColumns();
+    m_failure.clear();
+    m_differences = ShipDifferences{};
+    const ShipSpecTable& table = m_document.Table();
+    if (m_other && !table.HasRecords()) {
+        m_failure = QStringLiteral("No spec file is open.");
+    } else if (m_other) {
+        TableDiff diff;
+        if (const Result compared = CompareTables(table, m_other->table, diff); !compared)
+            m_failure = FromCore(compared.message);
+        else
+            m_differences = ShipDifferences::From(diff, table, m_other->table);
+    }
+    ShowDifferences(keep, keepColumns);
+}
+
+void CCompareDock::ShowDifferences(const std::optional<ShipDifference>& keep, const QList<int>& keepColumns)
+{
+    {
+        const QSignalBlocker blocker(m_ships);
+        m_ships->clear();
+        if (m_other && m_failure.isEmpty()) {
+            AddGroup(QStringLiteral("Changed"), ShipDifference::Kind::Changed, m_differences.changed);
+            AddGroup(QStringLiteral("Only in the other file"), ShipDifference::Kind::Added, m_differences.added);
+            AddGroup(QStringLiteral("Only in this file"), ShipDifference::Kind::Removed, m_differences.removed);
+        }
+        if (keep) {
+            for (QTreeWidgetItemIterator it(m_ships); *it; ++it) {
+                const QVariant index = (*it)->data(0, kShipRole);
+                if (index.isValid() && m_differences.ships[index.toUInt()].SameShip(*keep)) {
+                    m_ships->setCurrentItem(*it);
+                    m_ships->scrollToItem(*it);
+                    break;
+                }
+            }
+        }
+    }
+
+    QString summary;
+    if (!m_other) {
+        summary = QStringLiteral("Choose File > Compare With... to compare the open file with another.");
+    } else {
+        summary = QStringLiteral("Other file: %1").arg(QFileInfo(m_otherPath).fileName());
+        if (!m_failure.isEmpty()) {
+            summary += QLatin1Char('\n') + m_failure;
+        } else {
+            summary += QStringLiteral("\n%1 changed, %2 added, %3 removed")
+                           .arg(m_differences.changed)
+                           .arg(m_differences.added)
+                           .arg(m_differences.removed);
+            for (const QString& note : m_differences.notes)
+                summary += QLatin1Char('\n') + note;
+        }
+    }
+    m_summary->setText(summary);
+    m_summary->setToolTip(QDir::toNativeSeparators(m_otherPath));
+    ShowChosenColumns(keepColumns);
+}
+
+void CCompareDock::AddGroup(const QString& title, ShipDifference::Kind kind, int count)
+{
+    auto* group = new QTreeWidgetItem(m_ships, {QStringLiteral("%1 (%2)").arg(title).arg(count)});
+    group->setData(0, kGroupRole, static_cast<int>(kind));
+    group->setFlags(Qt::ItemIsEnabled);
+    QFont bold = group->font(0);
+    bold.setBold(true);
+    group->setFont(0, bold);
+    group->setFirstColumnSpanned(true);
+    QList<QTreeWidgetItem*> items;
+    for (std::size_t i = 0; i < m_differences.ships.size(); ++i) {
+        const ShipDifference& ship = m_differences.ships[i];
+        if (ship.kind != kind)
+            continue;
+        auto* item = new QTreeWidgetItem({ShipName(ship), kind == ShipDifference::Kind::Changed
+                                                              ? ColumnCount(static_cast<int>(ship.columns.size()))
+                                                              : QString()});
+        item->setData(0, kShipRole, static_cast<uint>(i));
+        items.append(item);
+    }
+    group->addChildren(items);
+    group->setExpanded(true);
+}
+
+const ShipDifference* CCompareDock::Chosen() const
+{
+    const QTreeWidgetItem* item = m_ships->currentItem();
+    if (!item)
+        return nullptr;
+    const QVariant index = item->data(0, kShipRole);
+    if (!index.isValid() || index.toUInt() >= m_differences.ships.size())
+        return nullptr;
+    return &m_differences.ships[index.toUInt()];
+}
+
+void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
+{
+    const ShipDifference* ship = Chosen();
+    const std::vector<ShipDifference::Column> columns =
+        ship ? m_differences.ColumnsOf(*ship) : std::vector<ShipDifference::Column>{};
+    {
+        const QSignalBlocker blocker(m_columns);
+        m_columns->clearContents();
+        m_columns->setRowCount(static_cast<int>(columns.size()));
+        int row = 0;
+        for (const ShipDifference::Column& column : columns) {
+            auto* label = ReadOnlyItem(column.label);
+            label->setData(kColumnRole, column.column);
+            m_columns->setItem(row, 0, label);
+            m_columns->setItem(row, 1, ReadOnlyItem(column.thisText));
+            m_columns->setItem(row, 2, ReadOnlyItem(column.otherText));
+            if (keepColumns.contains(column.column)) {
+                m_columns->selectionModel()->select(m_columns->model()->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            }
+            ++row;
+        }
+    }
+
+    QString title;
+    if (!ship) {
+        title = m_other && m_failure.isEmpty() ? QStringLiteral("Choose a ship to see its columns.") : QString();
+    } else if (ship->kind == ShipDifference::Kind::Changed) {
+        const int count = static_cast<int>(ship->columns.size());
+        title = QStringLiteral("%1: %2 %3.")
+                    .arg(ShipName(*ship), ColumnCount(count),
+                         count == 1 ? QStringLiteral("differs") : QStringLiteral("differ"));
+        if (ship->occurrence > 1)
+            title += QStringLiteral(" The browser shows the first ship of this race and class.");
+    } else if (ship->kind == ShipDifference::Kind::Added) {
+        title = QStringLiteral("%1 is only in the other file.").arg(ShipName(*ship));
+        title += ship->occurrence > 1 ? QStringLiteral(" This file holds a ship of this race and class already.")
+                                      : QStringLiteral(" Take Whole Ship adds it.");
+    } else {
+        title = QStringLiteral("%1 is only in this file.").arg(ShipName(*ship));
+        title += ship->occurrence > 1 ? QStringLiteral(" The browser deletes the first ship of this race and class only.")
+                                      : QStringLiteral(" Take Whole Ship deletes it.");
+    }
+    m_shipTitle->setText(title);
+    UpdateButtons();
+}
+
+void CCompareDock::UpdateButtons()
+{
+    const ShipDifference* ship = Chosen();
+    const bool editable = m_other && m_failure.isEmpty() && m_view.CanChangeRows();
+    m_takeColumn->setEnabled(editable && ship && ship->kind == ShipDifference::Kind::Changed
+                             && !SelectedColumns().isEmpty());
+    m_takeShip->setEnabled(editable && ship
+                           && (ship->kind == ShipDifference::Kind::Changed || ship->occurrence == 1));
+    m_refresh->setEnabled(m_other != nullptr);
+    QString tip = QStringLiteral("Give the chosen ship every value the other file holds");
+    if (ship && ship->kind == ShipDifference::Kind::Added)
+        tip = QStringLiteral("Add the ship as the other file holds it");
+    else if (ship && ship->kind == ShipDifference::Kind::Removed)
+        tip = QStringLiteral("Delete the ship, which the other file does not hold");
+    m_takeShip->setToolTip(tip);
+}
+
+QList<int> CCompareDock::SelectedColumns() const
+{
+    QList<int> columns;
+    for (const QModelIndex& index : m_columns->selectionModel()->selectedRows(0))
+        columns.append(index.data(kColumnRole).toInt());
+    return columns;
+}
+
+void CCompareDock::OnChosen()
+{
+    ShowChosenColumns({});
+    ShowChosenInBrowser();
+}
+
+void CCompareDock::OnActivated()
+{
+    if (!Chosen())
+        return;
+    ShowChosenInBrowser();
+    m_columns->setFocus();
+    if (m_columns->rowCount() > 0 && !m_columns->currentIndex().isValid())
+        m_columns->setCurrentCell(0, 0);
+}
+
+void CCompareDock::ShowChosenInBrowser()
+{
+    const ShipDifference* ship = Chosen();
+    if (!ship || ship->kind == ShipDifference::Kind::Added || !m_view.CanChangeRows())
+        return;
+    m_view.ShowShip(ship->race, ship->className);
+}
+
+const ShipDifference* CCompareDock::FreshChosen()
+{
+    const ShipDifference* chosen = Chosen();
+    if (!chosen || !m_other)
+        return nullptr;
+    const ShipDifference key = *chosen;
+    m_view.FinishEditing();
+    Recompare();
+    const ShipDifference* fresh = Chosen();
+    return fresh && fresh->SameShip(key) ? fresh : nullptr;
+}
+
+void CCompareDock::TakeColumns()
+{
+    if (!m_view.CanChangeRows())
+        return;
+    const QList<int> columns = SelectedColumns();
+    const ShipDifference* ship = FreshChosen();
+    if (!ship || ship->kind != ShipDifference::Kind::Changed || columns.isEmpty())
+        return;
+    m_taker.TakeColumns(ShipDifference(*ship), m_other->table, columns);
+    Recompare();
+}
+
+void CCompareDock::TakeWholeShip()
+{
+    if (!m_view.CanChangeRows())
+        return;
+    const ShipDifference* ship = FreshChosen();
+    if (!ship)
+        return;
+    // A copy: the takes change the table, and the comparison that follows the list.
+    const ShipDifference taken = *ship;
+    QString done;
+    switch (taken.kind) {
+    case ShipDifference::Kind::Changed: {
+        QList<int> columns;
+        for (const ShipDifference::Column& column : taken.columns)
+            columns.append(column.column);
+        m_taker.TakeColumns(taken, m_other->table, columns);
+        done = QStringLiteral("%1 now holds what the other file holds.");
+        break;
+    }
+    case ShipDifference::Kind::Added:
+        if (taken.occurrence > 1 || !m_taker.AddShip(taken, m_other->table, m_differences.comparedColumns))
+            return;
+        done = QStringLiteral("%1 was added.");
+        break;
+    case ShipDifference::Kind::Removed:
+        if (taken.occurrence > 1)
+            return;
+        m_taker.DeleteShip(taken);
+        done = QStringLiteral("%1 was deleted.");
+        break;
+    }
+    Recompare();
+    // A ship that no longer differs leaves the list: its place says what became of it.
+    if (!Chosen())
+        m_shipTitle->setText(done.arg(ShipName(taken)));
+}
+
+void CCompareDock::PlaceBeside(const QWidget& frame)
+{
+    const QRect outer = frame.frameGeometry();
+    QRect rect(outer.right() + 1, outer.top(), kPreferredWidth, frame.height());
+    if (const QScreen* screen = frame.screen()) {
+        const QRect available = screen->availableGeometry();
+        if (rect.right() > available.right())
+            rect.moveRight(available.right());
+        if (rect.left() < available.left())
+            rect.moveLeft(available.left());
+    }
+    setGeometry(rect);
+    m_placed = true;
+}
+
+} // namespace keelmark::gui

@@ -1,0 +1,76 @@
+#include "compare/ShipTaker.h"
+
+#include "app/CKeelmarkDoc.h"
+#include "app/TableEditor.h"
+#include "archive/ShipImport.h"
+#include "browser/CKeelmarkView.h"
+#include "compare/RowMatcher.h"
+#include "spec/Columns.h"
+#include "spec/ShipSpecTable.h"
+#include "widgets/PromptService.h"
+
+namespace keelmark::gui {
+
+ShipTaker::ShipTaker(CKeelmarkDoc& document, CKeelmarkView& view)
+    : m_document(document)
+    , m_view(view)
+{
+}
+
+void ShipTaker::TakeColumns(const ShipDifference& ship, const ShipSpecTable& other, const QList<int>& columns)
+{
+    // The browser may have moved on since the ship was chosen: what is taken is shown.
+    m_view.ShowShip(ship.race, ship.className);
+    // The columns taken and the derived values that follow them undo as one step.
+    const EditGroup step(m_document.Editor(),
+                         columns.size() == 1 ? QString() : QStringLiteral("Take Columns of %1").arg(ship.className));
+    ShipRecord& target = m_document.Table().Records()[static_cast<std::size_t>(ship.thisRow)];
+    const ShipRecord& source = other.Records()[static_cast<std::size_t>(ship.otherRow)];
+    for (const ShipDifference::Column& column : ship.columns) {
+        if (columns.contains(column.column))
+            m_document.SetColumnIfChanged(target, column.column,
+                                          TextForContent(target, column.column, ContentOf(source, column.column)));
+    }
+    ReloadShownShip();
+}
+
+bool ShipTaker::AddShip(const ShipDifference& ship, const ShipSpecTable& other, std::span<const int> columns)
+{
+    ShipSpecTable& table = m_document.Table();
+    const ShipRecord& source = other.Records()[static_cast<std::size_t>(ship.otherRow)];
+    m_view.FinishEditing();
+    TableEditor& editor = m_document.Editor();
+    // The new row, its columns and the derived values of its first commit undo as one step.
+    const EditGroup step(editor, QStringLiteral("Take Ship %1").arg(ship.className));
+    const int index = editor.AddShipRecord(source.Column(col::kRace), source.Column(table.ClassColumn()));
+    if (index < 0) {
+        Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
+                                             static_cast<qsizetype>(kShipAlreadyPresentText.size())));
+        return false;
+    }
+    ShipRecord& row = table.Records()[static_cast<std::size_t>(index)];
+    for (const int column : columns)
+        m_document.SetColumnIfChanged(row, column, TextForContent(row, column, ContentOf(source, column)));
+    m_view.ShowShip(ship.race, ship.className);
+    m_view.CommitCurrentShip();
+    return true;
+}
+
+void ShipTaker::DeleteShip(const ShipDifference& ship)
+{
+    m_view.ShowShip(ship.race, ship.className);
+    // The browser deletes the ship it shows: only when that is this row.
+    if (m_view.CurrentRecordIndex() != ship.thisRow)
+        return;
+    m_view.OnDeleteShip();
+}
+
+void ShipTaker::ReloadShownShip()
+{
+    // Now, not at some later commit: the shield total and total crew follow what was
+    // taken as they follow a typed value.
+    m_view.LoadCurrentShip();
+    m_view.CommitCurrentShip();
+}
+
+} // namespace keelmark::gui
