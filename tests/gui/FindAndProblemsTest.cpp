@@ -27,7 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
-#include <QToolButton>
+#include <QPushButton>
 #include <QTreeView>
 
 using namespace keelmark;
@@ -158,6 +158,7 @@ void FindAndProblemsTest::findReachesACartelShip()
     QCOMPARE(find->Model().MatchCount(), 3);
     PressKey(Qt::Key_Down);
     QCOMPARE(find->ResultList()->currentIndex().row(), 1);
+    editor.SaveScreenshot(QStringLiteral("find-ship"), find);
     PressKey(Qt::Key_Enter);
     QCOMPARE(ShownShip(editor), QStringLiteral("OrionOrion X-CR"));
     // Nothing found, nothing shown; Escape closes.
@@ -203,7 +204,6 @@ void FindAndProblemsTest::findFollowsTheTable()
     QCOMPARE(find->Model().MatchCount(), 1);
     editor.Trigger(CMainFrame::kEditUndo);
     QCOMPARE(find->Model().MatchCount(), 2);
-    editor.SaveScreenshot(QStringLiteral("find-ship"), find);
 }
 
 void FindAndProblemsTest::problemsLandOnTheirFields()
@@ -236,6 +236,11 @@ void FindAndProblemsTest::problemsLandOnTheirFields()
     QCOMPARE(cargo.siblingAtColumn(ProblemsModel::kLineColumn).data().toInt(),
              RowLine(editor.Document().Table(), editor.Document().Table().FindRecord("Klingon", "K-D7")));
     editor.SaveScreenshot(QStringLiteral("problems-panel"));
+    // No ship or field name is cut short: their columns hold the widest line's name.
+    const QFontMetrics metrics(tree->font());
+    QVERIFY(tree->columnWidth(ProblemsModel::kShipColumn)
+            > 2 * tree->indentation() + metrics.horizontalAdvance(QStringLiteral("Federation F-CA")));
+    QVERIFY(tree->columnWidth(ProblemsModel::kFieldColumn) > metrics.horizontalAdvance(QStringLiteral("Shield Total")));
 
     struct Landing {
         ProblemKind kind;
