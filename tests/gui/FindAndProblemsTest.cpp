@@ -161,6 +161,13 @@ void FindAndProblemsTest::findReachesACartelShip()
     editor.SaveScreenshot(QStringLiteral("find-ship"), find);
     PressKey(Qt::Key_Enter);
     QCOMPARE(ShownShip(editor), QStringLiteral("OrionOrion X-CR"));
+    // The longest race name of the file is not cut short.
+    find->SearchField()->setText(QStringLiteral("w-wf"));
+    QTableView* list = find->ResultList();
+    QCOMPARE(list->model()->index(0, ShipFindModel::kRaceColumn).data().toString(), QStringLiteral("OrionWyldeFire"));
+    QVERIFY(list->columnWidth(ShipFindModel::kRaceColumn)
+            > list->fontMetrics().horizontalAdvance(QStringLiteral("OrionWyldeFire")) + 6);
+    find->SearchField()->clear();
     // Nothing found, nothing shown; Escape closes.
     QTest::keyClicks(find->SearchField(), QStringLiteral("zzz"));
     QCOMPARE(find->CountLabel()->text(), QStringLiteral("No ship found."));
