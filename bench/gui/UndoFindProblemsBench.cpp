@@ -134,7 +134,8 @@ long long HeapInUse()
 }
 
 /// One commit of an edit of row `row` through the document's writer, as a page commits;
-/// `timed` covers what follows the commit (the step closed and everything told).
+/// `timed` covers what follows the commit (the step closed, everything told, and the
+/// events it posted handled, the panel's repaint among them).
 void CommitShield(CKeelmarkDoc& document, int row, const std::string& value, Stopwatch* timed, Samples* samples)
 {
     document.BeginEdit();
@@ -144,6 +145,7 @@ void CommitShield(CKeelmarkDoc& document, int row, const std::string& value, Sto
     if (timed)
         timed->Start();
     document.EndEdit();
+    QApplication::processEvents();
     if (timed)
         timed->Stop(samples->wall, samples->cpu);
 }

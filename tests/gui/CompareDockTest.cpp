@@ -226,6 +226,16 @@ void CompareDockTest::ListsTheShipsThatDifferAndShowsTheChosenOne()
                                      QStringLiteral("Comment |  | Modder note"),
                                  }));
     QCOMPARE(Dock(editor).ShipTitle()->text(), QStringLiteral("Klingon K-D7: 4 columns differ."));
+    // A value too long for its cell wraps within it rather than being cut.
+    QTableWidget* columns = Dock(editor).ColumnTable();
+    for (int row = 0; row < columns->rowCount(); ++row) {
+        for (int column = 1; column < 3; ++column) {
+            const QRect cell = columns->visualRect(columns->model()->index(row, column));
+            const QString text = columns->item(row, column)->text();
+            const QRect needed = columns->fontMetrics().boundingRect(cell.adjusted(4, 0, -4, 0), Qt::TextWordWrap, text);
+            QVERIFY2(needed.height() <= cell.height(), qPrintable(text));
+        }
+    }
     QVERIFY(!Dock(editor).TakeColumnButton()->isEnabled());
     QVERIFY(Dock(editor).TakeShipButton()->isEnabled());
     ClickColumn(editor, QStringLiteral("Shields / Shield 1"));

@@ -27,7 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
-#include <QToolButton>
+#include <QPushButton>
 #include <QTreeView>
 
 using namespace keelmark;
@@ -158,8 +158,16 @@ void FindAndProblemsTest::findReachesACartelShip()
     QCOMPARE(find->Model().MatchCount(), 3);
     PressKey(Qt::Key_Down);
     QCOMPARE(find->ResultList()->currentIndex().row(), 1);
+    editor.SaveScreenshot(QStringLiteral("find-ship"), find);
     PressKey(Qt::Key_Enter);
     QCOMPARE(ShownShip(editor), QStringLiteral("OrionOrion X-CR"));
+    // The longest race name of the file is not cut short.
+    find->SearchField()->setText(QStringLiteral("w-wf"));
+    QTableView* list = find->ResultList();
+    QCOMPARE(list->model()->index(0, ShipFindModel::kRaceColumn).data().toString(), QStringLiteral("OrionWyldeFire"));
+    QVERIFY(list->columnWidth(ShipFindModel::kRaceColumn)
+            > list->fontMetrics().horizontalAdvance(QStringLiteral("OrionWyldeFire")) + 6);
+    find->SearchField()->clear();
     // Nothing found, nothing shown; Escape closes.
     QTest::keyClicks(find->SearchField(), QStringLiteral("zzz"));
     QCOMPARE(find->CountLabel()->text(), QStringLiteral("No ship found."));
@@ -203,7 +211,6 @@ void FindAndProblemsTest::findFollowsTheTable()
     QCOMPARE(find->Model().MatchCount(), 1);
     editor.Trigger(CMainFrame::kEditUndo);
     QCOMPARE(find->Model().MatchCount(), 2);
-    editor.SaveScreenshot(QStringLiteral("find-ship"), find);
 }
 
 void FindAndProblemsTest::problemsLandOnTheirFields()
@@ -236,6 +243,11 @@ void FindAndProblemsTest::problemsLandOnTheirFields()
     QCOMPARE(cargo.siblingAtColumn(ProblemsModel::kLineColumn).data().toInt(),
              RowLine(editor.Document().Table(), editor.Document().Table().FindRecord("Klingon", "K-D7")));
     editor.SaveScreenshot(QStringLiteral("problems-panel"));
+    // No ship or field name is cut short: their columns hold the widest line's name.
+    const QFontMetrics metrics(tree->font());
+    QVERIFY(tree->columnWidth(ProblemsModel::kShipColumn)
+            > 2 * tree->indentation() + metrics.horizontalAdvance(QStringLiteral("Federation F-CA")));
+    QVERIFY(tree->columnWidth(ProblemsModel::kFieldColumn) > metrics.horizontalAdvance(QStringLiteral("Shield Total")));
 
     struct Landing {
         ProblemKind kind;

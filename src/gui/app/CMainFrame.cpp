@@ -115,6 +115,10 @@ CMainFrame::~CMainFrame()
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(&m_document.Editor().Stack(), nullptr, this, nullptr);
     disconnect(&m_document, nullptr, this, nullptr);
+    // The docks are hidden as the window closes: fitting the frame to them then would
+    // reach a frame half taken down.
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        disconnect(dock, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
 }
 

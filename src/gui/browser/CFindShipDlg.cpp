@@ -13,7 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace keelmark::gui {
 
@@ -72,7 +75,7 @@ CFindShipDlg::CFindShipDlg(CKeelmarkDoc& document, CKeelmarkView& view, QWidget*
     layout->addWidget(m_count, 2, 0, 1, 2);
     layout->addWidget(buttons, 3, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    resize(34 * em, 26 * fontMetrics().height());
+    resize(42 * em, 26 * fontMetrics().height());
 
     connect(m_search, &QLineEdit::textChanged, this, &CFindShipDlg::OnSearchEdited);
     // Enter reaches the default button from the list too.
@@ -123,6 +126,14 @@ void CFindShipDlg::UpdateCount()
 void CFindShipDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The race and class columns hold the widest of the file's names, so none is cut
+    // short; the full name takes the rest.
+    const auto [race, className] = m_model->WidestRaceAndClass(m_results->fontMetrics());
+    const int margin = 2 * (m_results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_results) + 1) + 6;
+    m_results->setColumnWidth(ShipFindModel::kRaceColumn,
+                              std::max(m_results->columnWidth(ShipFindModel::kRaceColumn), race + margin));
+    m_results->setColumnWidth(ShipFindModel::kClassColumn,
+                              std::max(m_results->columnWidth(ShipFindModel::kClassColumn), className + margin));
     m_search->setFocus();
     m_search->selectAll();
 }

@@ -12,9 +12,12 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
-#include <QToolButton>
+#include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace keelmark::gui {
 
@@ -42,13 +45,12 @@ ProblemsPanel::ProblemsPanel(CKeelmarkDoc& document, CKeelmarkView& view, QWidge
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("problemsSummary"));
     m_summary->setAccessibleName(QStringLiteral("Problems summary"));
-    m_kindsButton = new QToolButton(this);
+    // A push button leaves room for its menu's arrow beside the text.
+    m_kindsButton = new QPushButton(QStringLiteral("&Kinds"), this);
     m_kindsButton->setObjectName(QStringLiteral("problemKinds"));
-    m_kindsButton->setText(QStringLiteral("&Kinds"));
     m_kindsButton->setAccessibleName(QStringLiteral("Kinds"));
     m_kindsButton->setToolTip(QStringLiteral("Show or hide each kind of problem"));
-    m_kindsButton->setPopupMode(QToolButton::InstantPopup);
-    m_kindsButton->setFocusPolicy(Qt::StrongFocus);
+    m_kindsButton->setAutoDefault(false);
     BuildKindsMenu();
 
     m_tree = new QTreeView(this);
@@ -88,6 +90,10 @@ ProblemsPanel::ProblemsPanel(CKeelmarkDoc& document, CKeelmarkView& view, QWidge
             m_tree->setExpanded(m_model->KindIndex(problemKind), m_model->Count(problemKind) <= kExpandedUpTo);
         }
     });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &ProblemsPanel::FitNameColumns);
+    // (Opened after a reset too.)
+    connect(m_tree, &QTreeView::expanded, this,
+            [this](const QModelIndex& kind) { FitNameColumns(kind, 0, m_model->rowCount(kind) - 1); });
     connect(&document.Editor(), &TableEditor::TableChanged, this, &ProblemsPanel::OnTableChanged);
     LoadHiddenKinds();
     UpdateCounts();
@@ -145,6 +151,31 @@ void ProblemsPanel::OnTableChanged(const TableChange& change)
         return;
     }
     m_model->Follow(change);
+}
+
+void ProblemsPanel::FitNameColumns(const QModelIndex& kind, int first, int last)
+{
+    // Closed kinds (those of thousands of lines) are measured when opened.
+    if (!kind.isValid() || kind.parent().isValid() || !m_tree->isExpanded(kind) || first > last)
+        return;
+    const QFontMetrics metrics(m_tree->font());
+    // The item's text margins on both sides, and room to spare.
+    const int margin = 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1) + 6;
+    int ship = 0;
+    int field = 0;
+    for (int row = first; row <= last; ++row) {
+        ship = std::max(ship, metrics.horizontalAdvance(
+                                  m_model->index(row, ProblemsModel::kShipColumn, kind).data().toString()));
+        field = std::max(field, metrics.horizontalAdvance(
+                                    m_model->index(row, ProblemsModel::kFieldColumn, kind).data().toString()));
+    }
+    // A finding stands one level in, below its kind's branch.
+    ship += 2 * m_tree->indentation() + margin;
+    field += margin;
+    if (ship > m_tree->columnWidth(ProblemsModel::kShipColumn))
+        m_tree->setColumnWidth(ProblemsModel::kShipColumn, ship);
+    if (field > m_tree->columnWidth(ProblemsModel::kFieldColumn))
+        m_tree->setColumnWidth(ProblemsModel::kFieldColumn, field);
 }
 
 void ProblemsPanel::OnContextMenu(const QPoint& position)

@@ -9,7 +9,7 @@
 class QLabel;
 class QMenu;
 class QModelIndex;
-class QToolButton;
+class QPushButton;
 class QTreeView;
 
 namespace keelmark::gui {
@@ -32,7 +32,7 @@ public:
 
     QTreeView* Tree() const { return m_tree; }
     ProblemsModel& Model() const { return *m_model; }
-    QToolButton* KindsButton() const { return m_kindsButton; }
+    QPushButton* KindsButton() const { return m_kindsButton; }
     QLabel* Summary() const { return m_summary; }
 
     void SetKindHidden(ProblemKind kind, bool hidden);
@@ -48,6 +48,9 @@ private:
     void BuildKindsMenu();
     void OnTableChanged(const TableChange& change);
     void OnContextMenu(const QPoint& position);
+    /// Widens the ship and field columns to the names of the lines `first` to `last` of
+    /// `kind` when that kind is open, so that no name is cut short. They never narrow.
+    void FitNameColumns(const QModelIndex& kind, int first, int last);
     /// The summary line, the menu's counts and which kind lines show.
     void UpdateCounts();
     void SaveHiddenKinds() const;
@@ -57,7 +60,7 @@ private:
     ProblemsModel* m_model = nullptr;
     QTreeView* m_tree = nullptr;
     QLabel* m_summary = nullptr;
-    QToolButton* m_kindsButton = nullptr;
+    QPushButton* m_kindsButton = nullptr;
     QMenu* m_kindsMenu = nullptr;
     std::array<bool, kProblemKindCount> m_hidden{};
     std::array<int, kProblemKindCount> m_shownCounts{};

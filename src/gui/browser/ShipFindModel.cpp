@@ -5,6 +5,8 @@
 #include "spec/ShipSpecTable.h"
 #include "widgets/SpecText.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace keelmark::gui {
@@ -86,6 +88,23 @@ ShipFindModel::Entry ShipFindModel::MakeEntry(int row) const
     entry.foldedClass = entry.className.toCaseFolded();
     entry.foldedFullName = entry.fullName.toCaseFolded();
     return entry;
+}
+
+std::pair<int, int> ShipFindModel::WidestRaceAndClass(const QFontMetrics& metrics)
+{
+    if (!m_indexed)
+        BuildIndex();
+    int race = 0;
+    int className = 0;
+    const QString* lastRace = nullptr;
+    for (const Entry& entry : m_entries) {
+        // Ships of a race stand together: each run of a race is measured once.
+        if (!lastRace || *lastRace != entry.race)
+            race = std::max(race, metrics.horizontalAdvance(entry.race));
+        lastRace = &entry.race;
+        className = std::max(className, metrics.horizontalAdvance(entry.className));
+    }
+    return {race, className};
 }
 
 void ShipFindModel::BuildIndex()

@@ -3,11 +3,14 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 namespace keelmark {
 class ShipSpecTable;
 }
+
+class QFontMetrics;
 
 namespace keelmark::gui {
 
@@ -30,6 +33,9 @@ public:
     /// The table row of result `result`, or -1.
     int TableRow(int result) const;
     int MatchCount() const { return static_cast<int>(m_matches.size()); }
+
+    /// The widths in `metrics` of the widest race and the widest class of all ships.
+    std::pair<int, int> WidestRaceAndClass(const QFontMetrics& metrics);
 
     /// The table changed: the kept texts follow, and the results when it matters.
     void Follow(const TableChange& change);

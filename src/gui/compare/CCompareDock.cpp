@@ -184,10 +184,12 @@ QWidget* CCompareDock::BuildColumnTable(QWidget* parent)
     m_columns->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_columns->verticalHeader()->hide();
     m_columns->verticalHeader()->setDefaultSectionSize(m_columns->fontMetrics().height() + 6);
+    // A long value (a full name, a comment) wraps onto more lines rather than being cut.
+    m_columns->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_columns->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_columns->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_columns->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_columns->setWordWrap(false);
+    m_columns->setWordWrap(true);
     m_columns->setTabKeyNavigation(false);
     label->setBuddy(m_columns);
     connect(m_columns, &QTableWidget::itemSelectionChanged, this, &CCompareDock::UpdateButtons);
