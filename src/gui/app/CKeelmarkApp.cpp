@@ -179,8 +179,8 @@ void CKeelmarkApp::OnFileNew()
 
 void CKeelmarkApp::OnFileOpen()
 {
-    const QString path = Prompts().chooseOpenFile(QStringLiteral("Open"), QString(),
-                                                  CKeelmarkDoc::kFileFilter);
+    const QString path = Prompts().chooseOpenFile(tr("Open"), QString(),
+                                                  CKeelmarkDoc::FileFilter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

@@ -134,11 +134,11 @@ QVariant ShipFindModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case kRaceColumn:
-        return QStringLiteral("Race");
+        return tr("Race");
     case kClassColumn:
-        return QStringLiteral("Class");
+        return tr("Class");
     case kFullNameColumn:
-        return QStringLiteral("Full Name");
+        return tr("Full Name");
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 #include "widgets/PromptService.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -35,7 +36,7 @@ QString ModelDialogFolder(const QString& documentPath)
 
 std::optional<QString> ChooseModelGeometry(const QString& documentPath)
 {
-    const QString chosen = Prompts().chooseOpenFile(QStringLiteral("Open"), ModelDialogFolder(documentPath), QString());
+    const QString chosen = Prompts().chooseOpenFile(QCoreApplication::translate("ModelFileChooser", "Open"), ModelDialogFolder(documentPath), QString());
     if (chosen.isEmpty())
         return std::nullopt;
     const std::optional<std::string> geometry = GeometryFromModelPath(ToSpecBytes(chosen));
