@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The editor's translation for the user's language: found in the first folder that has
 // one, a language file serving its regional locales, nothing installed without one; once
 // installed, the editor's own windows show it.
