@@ -4,7 +4,7 @@
 <context>
     <name>MessageBoxPromptService</name>
     <message>
-        <location filename="../src/gui/widgets/MessageBoxPromptService.cpp" line="+54"/>
+        <location filename="../src/gui/widgets/MessageBoxPromptService.cpp" line="+57"/>
         <source>Save changes to %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>ModelFileChooser</name>
     <message>
-        <location filename="../src/gui/pages/ModelFileChooser.cpp" line="+39"/>
+        <location filename="../src/gui/pages/ModelFileChooser.cpp" line="+42"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -30,7 +30,7 @@
 <context>
     <name>Pictures</name>
     <message>
-        <location filename="../src/gui/art/ArcArt.cpp" line="+185"/>
+        <location filename="../src/gui/art/ArcArt.cpp" line="+188"/>
         <source>Reload</source>
         <translation type="unfinished"></translation>
     </message>
@@ -40,7 +40,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/art/EdgeLabelArt.cpp" line="+22"/>
+        <location filename="../src/gui/art/EdgeLabelArt.cpp" line="+25"/>
         <source>FORE</source>
         <translation type="unfinished"></translation>
     </message>
@@ -60,7 +60,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/art/ShipInterfaceArt.cpp" line="+195"/>
+        <location filename="../src/gui/art/ShipInterfaceArt.cpp" line="+198"/>
         <source>No Interface</source>
         <translation type="unfinished"></translation>
     </message>
@@ -68,7 +68,7 @@
 <context>
     <name>PromptService</name>
     <message>
-        <location filename="../src/gui/widgets/PromptService.cpp" line="+22"/>
+        <location filename="../src/gui/widgets/PromptService.cpp" line="+25"/>
         <source>The file %1 was changed by another program since it was opened or saved.
 
 Reload it and lose your unsaved changes, overwrite it with your version, or cancel the save?</source>
@@ -78,8 +78,8 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>Race</name>
     <message>
-        <location filename="../src/gui/browser/CAddShipDlg.cpp" line="+35"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+71"/>
+        <location filename="../src/gui/browser/CAddShipDlg.cpp" line="+38"/>
+        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+74"/>
         <source>Federation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,7 +204,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>ShipDifferences</name>
     <message>
-        <location filename="../src/gui/compare/ShipDifferences.cpp" line="+19"/>
+        <location filename="../src/gui/compare/ShipDifferences.cpp" line="+22"/>
         <source>mixed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -237,7 +237,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>ShipPage</name>
     <message>
-        <location filename="../src/gui/pages/KeelmarkBombShut.cpp" line="+67"/>
+        <location filename="../src/gui/pages/KeelmarkBombShut.cpp" line="+70"/>
         <source>Forward Hull</source>
         <translation type="unfinished"></translation>
     </message>
@@ -294,7 +294,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
     <message>
         <location line="+10"/>
         <location line="+20"/>
-        <location filename="../src/gui/pages/KeelmarkHeavyWeapon.cpp" line="+74"/>
+        <location filename="../src/gui/pages/KeelmarkHeavyWeapon.cpp" line="+77"/>
         <location line="+3"/>
         <source>Base</source>
         <translation type="unfinished"></translation>
@@ -328,7 +328,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/pages/KeelmarkGenPage.cpp" line="+94"/>
+        <location filename="../src/gui/pages/KeelmarkGenPage.cpp" line="+97"/>
         <source>Hull</source>
         <translation type="unfinished"></translation>
     </message>
@@ -373,7 +373,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/pages/KeelmarkSystems.cpp" line="+40"/>
+        <location filename="../src/gui/pages/KeelmarkSystems.cpp" line="+43"/>
         <source>R/L Warp</source>
         <translation type="unfinished"></translation>
     </message>
@@ -541,7 +541,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>ShipTaker</name>
     <message>
-        <location filename="../src/gui/compare/ShipTaker.cpp" line="+28"/>
+        <location filename="../src/gui/compare/ShipTaker.cpp" line="+31"/>
         <source>Take Columns of %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -554,8 +554,8 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>WeaponEditDialog</name>
     <message>
-        <location filename="../src/gui/fighters/CFWeaponEditDialog.cpp" line="+44"/>
-        <location filename="../src/gui/weapons/CWeaponEditDialog.cpp" line="+45"/>
+        <location filename="../src/gui/fighters/CFWeaponEditDialog.cpp" line="+47"/>
+        <location filename="../src/gui/weapons/CWeaponEditDialog.cpp" line="+48"/>
         <source>Weapon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,7 +586,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>WeaponSlots</name>
     <message>
-        <location filename="../src/gui/weapons/CWeaponSlotPage.cpp" line="+24"/>
+        <location filename="../src/gui/weapons/CWeaponSlotPage.cpp" line="+27"/>
         <source>Num</source>
         <translation type="unfinished"></translation>
     </message>
@@ -609,7 +609,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>keelmark::gui::CAboutDlg</name>
     <message>
-        <location filename="../src/gui/app/CAboutDlg.cpp" line="+17"/>
+        <location filename="../src/gui/app/CAboutDlg.cpp" line="+20"/>
         <source>About Keelmark</source>
         <translation type="unfinished"></translation>
     </message>
@@ -671,7 +671,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CArcPickPage</name>
     <message>
-        <location filename="../src/gui/weapons/CArcPickPage.cpp" line="+60"/>
+        <location filename="../src/gui/weapons/CArcPickPage.cpp" line="+63"/>
         <location line="+5"/>
         <source>Arc Select</source>
         <translation type="unfinished"></translation>
@@ -680,7 +680,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CCompareDock</name>
     <message>
-        <location filename="../src/gui/compare/CCompareDock.cpp" line="+70"/>
+        <location filename="../src/gui/compare/CCompareDock.cpp" line="+73"/>
         <source>Error reading file
 </source>
         <translation type="unfinished"></translation>
@@ -955,7 +955,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CFWeaponNumber</name>
     <message>
-        <location filename="../src/gui/fighters/CFWeaponNumber.cpp" line="+32"/>
+        <location filename="../src/gui/fighters/CFWeaponNumber.cpp" line="+35"/>
         <source>Num / Shots</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,7 +983,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CFightDialog</name>
     <message>
-        <location filename="../src/gui/fighters/CFightDialog.cpp" line="+49"/>
+        <location filename="../src/gui/fighters/CFightDialog.cpp" line="+52"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1079,7 +1079,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CFindShipDlg</name>
     <message>
-        <location filename="../src/gui/browser/CFindShipDlg.cpp" line="+26"/>
+        <location filename="../src/gui/browser/CFindShipDlg.cpp" line="+29"/>
         <location line="+1"/>
         <source>Find Ship</source>
         <translation type="unfinished"></translation>
@@ -1153,7 +1153,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CKeelmarkApp</name>
     <message>
-        <location filename="../src/gui/app/CKeelmarkApp.cpp" line="+182"/>
+        <location filename="../src/gui/app/CKeelmarkApp.cpp" line="+185"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1161,7 +1161,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CKeelmarkDoc</name>
     <message>
-        <location filename="../src/gui/app/CKeelmarkDoc.cpp" line="+80"/>
+        <location filename="../src/gui/app/CKeelmarkDoc.cpp" line="+83"/>
         <location line="+5"/>
         <source>open</source>
         <translation type="unfinished"></translation>
@@ -1209,7 +1209,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/app/CKeelmarkDoc.h" line="+25"/>
+        <location filename="../src/gui/app/CKeelmarkDoc.h" line="+28"/>
         <source>Spec Files (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1379,7 +1379,7 @@ Do you with to overwrite the current selection?</source>
 <context>
     <name>keelmark::gui::CMainFrame</name>
     <message>
-        <location filename="../src/gui/app/CMainFrame.cpp" line="+45"/>
+        <location filename="../src/gui/app/CMainFrame.cpp" line="+48"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1716,7 +1716,7 @@ Do you with to overwrite the current selection?</source>
 <context>
     <name>keelmark::gui::CTypePickPage</name>
     <message>
-        <location filename="../src/gui/weapons/CTypePickPage.cpp" line="+12"/>
+        <location filename="../src/gui/weapons/CTypePickPage.cpp" line="+15"/>
         <source>Type Select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1724,7 +1724,7 @@ Do you with to overwrite the current selection?</source>
 <context>
     <name>keelmark::gui::CWeaponArc</name>
     <message>
-        <location filename="../src/gui/weapons/CWeaponArc.cpp" line="+49"/>
+        <location filename="../src/gui/weapons/CWeaponArc.cpp" line="+52"/>
         <source>Drone Arc</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1765,7 +1765,7 @@ Do you with to overwrite the current selection?</source>
 <context>
     <name>keelmark::gui::CWeaponEditDialogBase</name>
     <message>
-        <location filename="../src/gui/weapons/CWeaponEditDialogBase.cpp" line="+27"/>
+        <location filename="../src/gui/weapons/CWeaponEditDialogBase.cpp" line="+30"/>
         <source>Weapon Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1825,7 +1825,7 @@ Weapon</source>
 <context>
     <name>keelmark::gui::CWeaponNumber</name>
     <message>
-        <location filename="../src/gui/weapons/CWeaponNumber.cpp" line="+27"/>
+        <location filename="../src/gui/weapons/CWeaponNumber.cpp" line="+30"/>
         <source>Num Select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,7 +1846,7 @@ Weapon</source>
 <context>
     <name>keelmark::gui::CWeaponType</name>
     <message>
-        <location filename="../src/gui/weapons/CWeaponType.cpp" line="+80"/>
+        <location filename="../src/gui/weapons/CWeaponType.cpp" line="+83"/>
         <source>Direct &amp;Fire</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1859,7 +1859,7 @@ Weapon</source>
 <context>
     <name>keelmark::gui::DocumentRecovery</name>
     <message>
-        <location filename="../src/gui/app/DocumentRecovery.cpp" line="+119"/>
+        <location filename="../src/gui/app/DocumentRecovery.cpp" line="+122"/>
         <source>Keelmark was not closed properly while %1 had unsaved changes.
 They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
@@ -1921,7 +1921,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::KeelmarkComments</name>
     <message>
-        <location filename="../src/gui/pages/KeelmarkComments.cpp" line="+68"/>
+        <location filename="../src/gui/pages/KeelmarkComments.cpp" line="+71"/>
         <source>Comment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2167,7 +2167,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::KeyStateIndicators</name>
     <message>
-        <location filename="../src/gui/app/KeyStateIndicators.cpp" line="+28"/>
+        <location filename="../src/gui/app/KeyStateIndicators.cpp" line="+31"/>
         <source>CAPS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2185,7 +2185,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::ProblemsModel</name>
     <message>
-        <location filename="../src/gui/browser/ProblemsModel.cpp" line="+252"/>
+        <location filename="../src/gui/browser/ProblemsModel.cpp" line="+255"/>
         <source>%1, line %2, %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2218,7 +2218,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::ProblemsPanel</name>
     <message>
-        <location filename="../src/gui/browser/ProblemsPanel.cpp" line="+40"/>
+        <location filename="../src/gui/browser/ProblemsPanel.cpp" line="+43"/>
         <source>Problems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2281,7 +2281,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::ShipFindModel</name>
     <message>
-        <location filename="../src/gui/browser/ShipFindModel.cpp" line="+137"/>
+        <location filename="../src/gui/browser/ShipFindModel.cpp" line="+140"/>
         <source>Race</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2299,7 +2299,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::TableEditor</name>
     <message>
-        <location filename="../src/gui/app/TableEditor.cpp" line="+453"/>
+        <location filename="../src/gui/app/TableEditor.cpp" line="+456"/>
         <source>Edit %1</source>
         <translation type="unfinished"></translation>
     </message>
