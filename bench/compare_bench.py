@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 """Whole-process timing of keelmark-cli diff and merge on generated 6,000-row ship files.
 
 BASE is the generated large file. THEIRS differs from it in 300 ships: 280 with a changed

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Times the editor: from process start to the bundled sample ship file shown, and from
 # opening to showing a 6,000-row ship file. Each figure is the median of several runs of
 # `keelmark --report-timings FILE`, which quits once its window is painted.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 """Whole-process round trip of a 6,000-row ship file, side by side in one run:
 keelmark-cli roundtrip against cp (the floor) and against a Python csv round trip (what a
 modder would script instead). Prints medians, the ratios and keelmark-cli's peak memory.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Manual pages, written at build time from the programs' own --help by
 # tools/make_manpage.py and installed gzip-compressed into share/man/man1. Needs Python 3;
 # without it the pages are skipped with a message.

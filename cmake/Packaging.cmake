@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # The Debian package, made by CPack from the installed tree (scripts/package.sh, or
 # `cpack -G DEB` in a build folder configured with CMAKE_INSTALL_PREFIX=/usr). Its
 # library dependencies are read from the programs by dpkg-shlibdeps.

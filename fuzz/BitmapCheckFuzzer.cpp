@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Bitmap check and picture archives: an accepted bitmap's layout lies inside its bytes,
 // and packing it into an archive and unpacking gives the same bytes.
 #include <cstddef>

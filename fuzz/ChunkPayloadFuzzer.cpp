@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Decompress followed by ParseFlat. The first input byte chooses a compressed or a
 // plain block; the rest is the serialized block.
 #include <cstddef>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Exchange import into a table: the first input byte picks the table (the sample ship
 // file, the sample fighter file, a new document without rows, or the ship sample read as
 // an older format version), the rest is the exchange file. A refused import leaves the

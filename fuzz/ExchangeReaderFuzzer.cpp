@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Exchange file reader: whatever it accepts exports again and reads back to the same row.
 #include <cstddef>
 #include <cstdint>

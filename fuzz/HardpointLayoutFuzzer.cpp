@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // "HardpointOPb2.txt" reader: one entry per layout line, names within their field,
 // codes 0 to 2, and FindLayout's fallback rule.
 #include <algorithm>

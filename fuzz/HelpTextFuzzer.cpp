@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // "Info.txt" reader: never reads outside the text, and every text is one decoded line.
 #include <cstddef>
 #include <cstdint>

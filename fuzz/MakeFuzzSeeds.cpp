@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Writes the seed inputs of the fuzzing harnesses from the bundled files:
 //   keelmark_make_fuzz_seeds SOURCE_DIR OUTPUT_DIR
 // Each harness gets a folder of a few small, valid inputs.

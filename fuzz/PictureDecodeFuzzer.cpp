@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Picture decoding as the editor does it: the input is a ship interface picture archive
 // (the first byte chooses whether the rest is taken as the archive or as the bitmap file
 // it would hold); whatever the core accepts is handed to QImage, which must decode it

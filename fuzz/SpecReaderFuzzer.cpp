@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Spec reader: whatever a file holds, a table that was read writes out text that reads
 // back into the same table and writes out the same bytes again.
 #include <algorithm>

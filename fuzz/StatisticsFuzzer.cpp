@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Statistics text of a hostile row: the input is one row of a ship file, read as the
 // editor reads it. Composing its
 // statistics text never reads outside the row and stays within the row's size plus the

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Puts the SPDX lines of the project's licence at the head of every source file that git
-# tracks (C++, CMake, shell, Python, the desktop entry and the XML and SVG resources):
+# tracks (C++, CMake, shell, Python, sanitizer suppressions, the desktop entry and the XML
+# and SVG resources):
 #
 #   SPDX-FileCopyrightText: 2026 Norrvik Software Group
 #   SPDX-License-Identifier: MIT
@@ -32,7 +33,7 @@ def style(path):
         return None
     if ext in (".cpp", ".h", ".hpp", ".c"):
         return ("// ", "")
-    if name == "CMakeLists.txt" or ext in (".cmake", ".sh", ".py", ".desktop") or path == ".ci/run":
+    if name == "CMakeLists.txt" or ext in (".cmake", ".sh", ".py", ".desktop", ".supp") or path == ".ci/run":
         return ("# ", "")
     if ext in (".xml", ".svg", ".qrc", ".in") and name.endswith((".xml", ".svg", ".qrc", ".xml.in")):
         return ("<!-- ", " -->")

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Builds the libFuzzer harnesses with clang in their own build folder and runs each one
 # on its seeds. Exits non-zero when a harness finds a crash; the input is kept in the
 # build folder's fuzz-artifacts/. Skips, with a message and exit code 0, when clang is not

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Rebuilds the ship interface pictures of the bundled data folder dat/: for every
 # interface name ("UI") of samples/shiplist.txt NAME-n.se (the ship) and NAME-a.se (the
 # ship with its hard points), for every fighter interface name of samples/ftrlist.txt

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package keelmark_VERSION-1_ARCH.deb with CPack in its own build
 # folder (build-package/, or $KEELMARK_PACKAGE_BUILD_DIR): a Release build installed
 # under /usr, with Debian's hardening flags, without tests or benchmarks; the programs

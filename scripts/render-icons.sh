@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Renders the SVG icons into the PNG sizes of the hicolor icon theme, committed under
 # res/icons/hicolor/ and installed with the SVGs: the application icon (apps/keelmark)
 # and the icon of ".exp" exchange files (mimetypes/application-x-keelmark-exchange).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Builds Keelmark and starts it on the bundled sample ship file.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

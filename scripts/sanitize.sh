@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Builds the whole project with AddressSanitizer and UndefinedBehaviorSanitizer (leak
 # checking on) in its own build folder and runs every test there, the GUI tests included.
 # Any finding fails the test that met it. scripts/test.sh runs this after the plain suite.

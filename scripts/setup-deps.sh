@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian/Ubuntu packages Keelmark builds and tests with, when missing.
 set -euo pipefail
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Builds Keelmark and runs every test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

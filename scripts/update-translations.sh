@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 # Refreshes the editor's Qt Linguist files from the tr() texts in src/gui:
 #   translations/keelmark.ts       the source file (English texts, no translations)
 #   translations/keelmark_*.ts     the language files, when there are any (translations

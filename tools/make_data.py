@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 """Write the bundled data folder: dat/Info.txt and dat/HardpointOPb2.txt.
 
 Run from anywhere:

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 """Write the manual page of keelmark or keelmark-cli from the program's own help.
 
     python3 tools/make_manpage.py PROGRAM NAME VERSION OUTPUT

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Norrvik Software Group
+# SPDX-License-Identifier: MIT
+
 """Write the two bundled sample files, samples/shiplist.txt and samples/ftrlist.txt.
 
 Run from the top of the work tree:

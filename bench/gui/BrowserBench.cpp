@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Times the ship browser through its real widgets on a 6,000-row ship file: one keystroke
 // in a field that enters the point value (range check, commit of every page, point value,
 // reload), and a race switch that refills a class list of 500 ships. Each is timed twice:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Times looking at ships as a user does: a generated ship file is opened, every ship of
 // every race is shown, and each of its five pages is brought to the front (each page
 // shown commits the ship and reloads every page). Prints the time per ship shown and per

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Times Find Ship, the Problems panel and the undo stack on a 6,000-row ship file through
 // the editor's real widgets (offscreen platform), and reports the undo stack's memory:
 //

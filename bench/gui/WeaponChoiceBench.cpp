@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Times one weapon choice through the widgets on a 6,000-row ship file: the click on a
 // picture button of the weapon edit dialog, the posted message, the slot stored on the
 // Weapons page, the dialog and the pages reloaded and the point value recomputed. Prints

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Writes the generated large ship file that the tests and benchmarks use.
 #include <cstdlib>
 #include <iostream>

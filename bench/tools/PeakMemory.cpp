@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Runs a command and prints its wall time and peak resident memory:
 // "SECONDS KIB" on stderr. A small launcher, because the peak resident size survives
 // exec: measured from a large parent (Python), every child would carry its size.

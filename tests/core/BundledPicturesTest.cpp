@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The ship interface pictures of the bundled data folder match the sample files: every
 // interface name the samples use finds its own pictures, not the fallback.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Golden cases of keelmark-cli diff and merge, one folder per case:
 //   golden/diff/<case>/    a.txt, b.txt; report.expected (the readable report),
 //                          report-tsv.expected (--tsv), exit-code.expected

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Adding, copying and deleting ships through the browser's buttons, its menu commands and
 // the Add New Ship dialog: where new rows go, what they hold, the refusals that leave the
 // table as it was, what the form shows afterwards, and the dialog itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The pictures drawn from code: race emblems, weapon type pictures, decorative scenes
 // and ship interface pictures.
 

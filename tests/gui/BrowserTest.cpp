@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The ship browser through its real widgets: race buttons and class list, commits and
 // loads at the moments the user expects, class renames and race moves, "Change", what
 // opening, creating and failing to open a file leave on the form, and looking at ships

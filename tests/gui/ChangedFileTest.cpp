@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // A file changed by another program while it is open: the editor notices before it
 // overwrites it and asks whether to reload, overwrite or cancel, so neither side's work
 // is lost without the user's say.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The Comment page through its widgets: comments stored behind the marker on one line
 // of the file, removed without losing the row's other text, left alone when not
 // edited; the statistics text composed at each load; the exchange buttons; and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The compare dock through its widgets: File > Compare With..., the list of ships that
 // differ with its counts, a chosen ship shown in the browser with its columns, taking a
 // column or a whole ship (added, changed, deleted), the comparison following edits, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The file commands through the real frame: enabling of Save, byte-exact saves, the
 // save-changes question and saves that fail.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Single-ship export and import through the File menu and the Comment page's buttons: the
 // file dialogs and their remembered folders, the forms of exchange file the editor reads,
 // every refusal with the table and the files unchanged, safe writing, and the ship the form

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Saves that fail: each gives one message naming the file and the cause, the document
 // stays modified, and what is on disk stays as it was, byte for byte.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The fighter sample as a modder uses it: every fighter walked without an edit (both
 // pages, every weapon slot in the dialog) leaves the file as read and the document never
 // modified; one edit per column group and a weapon slot changes exactly those columns.

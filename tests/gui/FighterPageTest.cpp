@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The fighter General page and its weapon edit dialog through the real widgets: the
 // cells that follow a slot's type, the shots a type change empties, the guided order of
 // a new slot, the check of an incomplete slot with its shots, stepping round the five

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Find Ship and the Problems panel through the real widgets: finding ships as the user
 // types and showing the chosen one (a cartel ship among them), and the table check's
 // findings grouped by kind, followed after each edit, hidden by kind, and a double click

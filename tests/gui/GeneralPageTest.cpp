@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The General page through its widgets: hard-point counters and pictures of the chosen
 // interface, the Balance range, the model file rule of "Browse", the lists that show a
 // stored value as it stands, and a data folder without pictures reported once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Hostile input through the editor's real commands: a data folder whose help texts,
 // hard-point layouts or picture archives are truncated, empty, huge, binary or hand-made
 // to hurt; spec files with absurd rows; exchange files that must be refused. The editor

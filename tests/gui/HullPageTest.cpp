@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The Hull/Shuttle/Crew page through its widgets: the half-unit total crew while the
 // crew is typed and when the ship is committed, the page's range limits, the point
 // value fields and the fighter bay lists.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The main frame and the application: settings toggles, window placement, the
 // recent-file list, the command line, the toolbar, the status bar and the form's fit.
 

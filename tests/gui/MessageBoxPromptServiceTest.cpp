@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The program's own prompt service: the boxes it shows, the answers it hands back, and
 // texts from files (file names above all) shown as they are, never as rich text.
 

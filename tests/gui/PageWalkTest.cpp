@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Looking at ships changes nothing: every page of every ship of the bundled samples is
 // shown without an edit, the file is saved, and it is what a save of the file as read
 // writes (the ship sample byte for byte; fighter rows end in a bare LF), with the
@@ -5,6 +8,7 @@
 
 #include "EditorHarness.h"
 #include "ShipWalk.h"
+#include "WeaponDriver.h"
 
 #include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
@@ -13,7 +17,11 @@
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"
+#include "pages/KeelmarkHeavyWeapon.h"
+#include "pages/KeelmarkSystems.h"
 #include "spec/ShipSpecTable.h"
+#include "weapons/CWeaponEditDialog.h"
+#include "weapons/CWeaponSlotPage.h"
 #include "widgets/ControlId.h"
 
 #include <QAbstractButton>
@@ -129,14 +137,25 @@ void PageWalkTest::ScreenshotsOfThePages()
         QWidget* page;
         const char* name;
     } pages[] = {
+        {view.SystemsPage(), "power-systems"},
         {view.GeneralPage(), "general"},
         {view.HullPage(), "hull-shuttle-crew"},
+        {view.WeaponsPage(), "weapons"},
         {view.CommentPage(), "comment"},
     };
     for (const auto& shown : pages) {
         ShowPage(editor, shown.page);
         editor.SaveScreenshot(QStringLiteral("%1-%2x").arg(QString::fromLatin1(shown.name), scale));
     }
+
+    // The weapon edit dialog, open on the type of the first slot.
+    WeaponDriver weapons(editor);
+    ShowPage(editor, view.WeaponsPage());
+    weapons.ClickCell(1, CWeaponSlotPage::SlotColumn::Type);
+    CWeaponEditDialog* dialog = weapons.Dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(weapons.DialogPage(), WeaponPage::Type);
+    editor.SaveScreenshot(QStringLiteral("weapon-editor-%1x").arg(scale), dialog);
 }
 
 QTEST_MAIN(PageWalkTest)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The picture button and the colour cell: which picture a button paints in each state,
 // loading pictures by caption, taking over a dialog's control, and the cell's edges and
 // its focus notice.

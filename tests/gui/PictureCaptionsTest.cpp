@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Every picture caption that the editor's forms, dialogs and pages give their picture
 // buttons resolves to its pictures at the size of its family; the library's other
 // pictures and its rendering for high-density screens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The Power / Systems page through its real widgets: the range check while typing, the
 // shield total that follows every keystroke, the point value of the fields that enter it,
 // the commit when another page comes to the front, its lists, and its names and layout.

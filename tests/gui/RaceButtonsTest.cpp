@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The ship browser's race buttons: picture buttons loaded from their captions, marked
 // by the race shown, in two groups, and disabled for the races a fighter file lacks.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Recovery after a crash: the editor keeps unsaved changes in a recovery file beside the
 // settings; killed with SIGKILL, its next start offers them back. A save or a clean exit
 // removes the file.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The typical edit through the real widgets: open the sample, pick a Klingon ship, type a
 // shield, watch the total and the point value follow, save, and find exactly the edited
 // columns changed in the file.

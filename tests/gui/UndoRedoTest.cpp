@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Undo and redo through the real widgets and keys: each kind of change to the table undone
 // and redone with its step's name in the menu, the ship it changed shown, everything undone
 // giving back the file byte for byte, the modified flag following the saved state, a

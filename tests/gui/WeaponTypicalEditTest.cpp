@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The typical edit of a modder, end to end through the widgets: open a ship file, pick a
 // Klingon ship, type a shield, turn to the Weapons page, place a phaser on an empty hard
 // point with the weapon edit dialog (type, arc, count), save, and find that exactly the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The Weapons page and its weapon edit dialog through the real widgets: the slot grid and
 // its colours, the guided order of a new slot, stepping between slots, the check of an
 // incomplete slot, clearing, finishing, and the three pages' own rules.

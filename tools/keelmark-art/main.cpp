@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // keelmark-art preview OUT.png [NAME...]
 //     renders every race, weapon type and decorative picture at 1x and 2x, and the
 //     interface pictures of the NAMEs, into one sheet

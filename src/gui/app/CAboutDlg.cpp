@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "app/CAboutDlg.h"
 
 #include "util/Version.h"
@@ -14,7 +17,7 @@ namespace keelmark::gui {
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Keelmark"));
+    setWindowTitle(tr("About Keelmark"));
     setObjectName(QStringLiteral("CAboutDlg"));
 
     auto* icon = new QLabel(this);
@@ -22,13 +25,13 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setPixmap(QIcon(QStringLiteral(":/icons/keelmark.svg")).pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* name = new QLabel(QStringLiteral("<b>Keelmark</b> Version %1").arg(QString::fromLatin1(ProgramVersion())), this);
+    auto* name = new QLabel(tr("<b>Keelmark</b> Version %1").arg(QString::fromLatin1(ProgramVersion())), this);
     name->setObjectName(QStringLiteral("versionLabel"));
-    auto* credits = new QLabel(QStringLiteral(
+    auto* credits = new QLabel(tr(
         "Credits:<br><br>"
         "<i>Software Development</i><br>The Keelmark developers<br><br>"
         "<i>Layout and Graphics Design</i><br>The Keelmark developers"), this);
-    auto* notice = new QLabel(QStringLiteral(
+    auto* notice = new QLabel(tr(
         "Copyright \u00A9 2026 Norrvik Software Group.\n"
         "Keelmark is an independent editor for game data files;\n"
         "it is provided as is, without warranty of any kind."), this);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "app/CKeelmarkApp.h"
 
 #include "app/AppSettings.h"
@@ -179,8 +182,8 @@ void CKeelmarkApp::OnFileNew()
 
 void CKeelmarkApp::OnFileOpen()
 {
-    const QString path = Prompts().chooseOpenFile(QStringLiteral("Open"), QString(),
-                                                  CKeelmarkDoc::kFileFilter);
+    const QString path = Prompts().chooseOpenFile(tr("Open"), QString(),
+                                                  CKeelmarkDoc::FileFilter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

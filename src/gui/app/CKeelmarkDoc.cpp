@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "app/CKeelmarkDoc.h"
 
 #include "browser/CKeelmarkView.h"
@@ -77,12 +80,12 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
 {
     // Only plain files: a pipe or a device would block the program or never end.
     if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-        ReportFileError(path, QStringLiteral("open"), QStringLiteral("It is not a plain file."));
+        ReportFileError(path, tr("open"), tr("It is not a plain file."));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(path, QStringLiteral("open"), file.errorString());
+        ReportFileError(path, tr("open"), file.errorString());
         return false;
     }
     // The whole file is read before the old contents go: a read that fails leaves the
@@ -93,13 +96,13 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
         bytes = file.readAll();
         if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
             failure = file.errorString().isEmpty() || file.error() == QFileDevice::NoError
-                ? QStringLiteral("The file could not be read whole.")
+                ? tr("The file could not be read whole.")
                 : file.errorString();
     } catch (const std::bad_alloc&) {
-        failure = QStringLiteral("Not enough memory to read the file.");
+        failure = tr("Not enough memory to read the file.");
     }
     if (!failure.isEmpty()) {
-        ReportFileError(path, QStringLiteral("read"), failure);
+        ReportFileError(path, tr("read"), failure);
         return false;
     }
     DeleteContents();
@@ -128,7 +131,7 @@ bool CKeelmarkDoc::OnSaveDocument(const QString& path)
     try {
         text = m_table.ToSpecText();
     } catch (const std::bad_alloc&) {
-        ReportFileError(path, QStringLiteral("save"), QStringLiteral("Not enough memory."));
+        ReportFileError(path, tr("save"), tr("Not enough memory."));
         return false;
     }
     // The core's safe write, the same as keelmark-cli's: flushed to the disk before it
@@ -136,7 +139,7 @@ bool CKeelmarkDoc::OnSaveDocument(const QString& path)
     const std::filesystem::path target(path.toStdU16String());
     const Result written = WriteFileAtomically(target, text);
     if (!written) {
-        ReportFileError(path, QStringLiteral("save"), SentenceOf(FileFailureCause(written, target)));
+        ReportFileError(path, tr("save"), SentenceOf(FileFailureCause(written, target)));
         return false;
     }
     RememberDiskState(path, text);
@@ -177,7 +180,7 @@ bool CKeelmarkDoc::DoSaveAs()
     QString suggested = m_pathName;
     if (suggested.isEmpty())
         suggested = m_title + kDefaultExtension;
-    QString path = Prompts().chooseSaveFile(QStringLiteral("Save As"), suggested, kFileFilter);
+    QString path = Prompts().chooseSaveFile(tr("Save As"), suggested, FileFilter());
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -287,7 +290,7 @@ void CKeelmarkDoc::SetTitle(const QString& title)
 void CKeelmarkDoc::ReportFileError(const QString& path, const QString& what,
                                    const QString& reason)
 {
-    Prompts().inform(QStringLiteral("Cannot %1 the file %2.\n%3")
+    Prompts().inform(tr("Cannot %1 the file %2.\n%3")
                          .arg(what, QDir::toNativeSeparators(path), reason));
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "app/TableEditor.h"
@@ -21,7 +24,8 @@ class CKeelmarkDoc : public QObject {
 public:
     /// Name of a document that has not been saved yet.
     static inline const QString kNewDocumentName = QStringLiteral("Keelmk");
-    static inline const QString kFileFilter = QStringLiteral("Spec Files (*.txt)");
+    /// The file type the open and save dialogs offer.
+    static QString FileFilter() { return tr("Spec Files (*.txt)"); }
     static inline const QString kDefaultExtension = QStringLiteral(".txt");
 
     explicit CKeelmarkDoc(QObject* parent = nullptr);

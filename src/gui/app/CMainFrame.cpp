@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "app/CMainFrame.h"
 
 #include "app/AppSettings.h"
@@ -12,6 +15,7 @@
 #include "widgets/FieldUndo.h"
 #include "compare/CCompareDock.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,7 +42,11 @@ namespace keelmark::gui {
 namespace {
 
 constexpr const char* kCommandIdProperty = "commandId";
-const QString kIdleMessage = QStringLiteral("Ready");
+/// What the status bar shows while nothing else is to be said.
+QString IdleMessage()
+{
+    return QCoreApplication::translate("keelmark::gui::CMainFrame", "Ready");
+}
 
 /// The first local file among the dropped URLs, or an empty text.
 QString DroppedFile(const QMimeData* mime)
@@ -163,44 +171,44 @@ void CMainFrame::CreateActions()
 
 void CMainFrame::CreateFileActions()
 {
-    auto* newFile = AddCommand(kFileNew, QStringLiteral("&New"), QStringLiteral("Start a new spec file"));
+    auto* newFile = AddCommand(kFileNew, tr("&New"), tr("Start a new spec file"));
     newFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(newFile, &QAction::triggered, &m_app, &CKeelmarkApp::OnFileNew);
 
-    auto* open = AddCommand(kFileOpen, QStringLiteral("&Open..."), QStringLiteral("Open an existing spec file"));
+    auto* open = AddCommand(kFileOpen, tr("&Open..."), tr("Open an existing spec file"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     open->setIcon(QIcon(QStringLiteral(":/icons/open.svg")));
     connect(open, &QAction::triggered, &m_app, &CKeelmarkApp::OnFileOpen);
 
-    auto* save = AddCommand(kFileSave, QStringLiteral("&Save"), QStringLiteral("Save the spec file"));
+    auto* save = AddCommand(kFileSave, tr("&Save"), tr("Save the spec file"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save->setIcon(QIcon(QStringLiteral(":/icons/save.svg")));
     connect(save, &QAction::triggered, &m_document, &CKeelmarkDoc::DoFileSave);
 
-    auto* saveAs = AddCommand(kFileSaveAs, QStringLiteral("Save &As..."), QStringLiteral("Save the spec file under a new name"));
+    auto* saveAs = AddCommand(kFileSaveAs, tr("Save &As..."), tr("Save the spec file under a new name"));
     connect(saveAs, &QAction::triggered, &m_document, &CKeelmarkDoc::DoSaveAs);
 
-    auto* exportShip = AddCommand(kExport, QStringLiteral("&Export"), QStringLiteral("Export current ship"));
+    auto* exportShip = AddCommand(kExport, tr("&Export"), tr("Export current ship"));
     connect(exportShip, &QAction::triggered, this, [this] { m_view->OnExportShip(); });
-    auto* importShip = AddCommand(kImport, QStringLiteral("&Import"), QStringLiteral("Import a ship from an external file"));
+    auto* importShip = AddCommand(kImport, tr("&Import"), tr("Import a ship from an external file"));
     connect(importShip, &QAction::triggered, this, [this] { m_view->OnImportShip(); });
-    auto* compare = AddCommand(kCompareWith, QStringLiteral("&Compare With..."),
-                               QStringLiteral("Compare the file ship by ship with another spec file"));
+    auto* compare = AddCommand(kCompareWith, tr("&Compare With..."),
+                               tr("Compare the file ship by ship with another spec file"));
     connect(compare, &QAction::triggered, this, [this] { m_compareDock->OnCompareWith(); });
 
-    auto* exit = AddCommand(kAppExit, QStringLiteral("E&xit"), QStringLiteral("Quit Keelmark; asks to save changes"));
+    auto* exit = AddCommand(kAppExit, tr("E&xit"), tr("Quit Keelmark; asks to save changes"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
 void CMainFrame::CreateEditActions()
 {
-    auto* undo = AddCommand(kEditUndo, QStringLiteral("&Undo"), QStringLiteral("Undo the last action"));
+    auto* undo = AddCommand(kEditUndo, tr("&Undo"), tr("Undo the last action"));
     undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     connect(undo, &QAction::triggered, this, [this] { OnUndo(false); });
-    auto* redo = AddCommand(kEditRedo, QStringLiteral("&Redo"), QStringLiteral("Redo the last action undone"));
+    auto* redo = AddCommand(kEditRedo, tr("&Redo"), tr("Redo the last action undone"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     connect(redo, &QAction::triggered, this, [this] { OnUndo(true); });
-    auto* find = AddCommand(kEditFind, QStringLiteral("&Find Ship..."), QStringLiteral("Find ships by class or full name"));
+    auto* find = AddCommand(kEditFind, tr("&Find Ship..."), tr("Find ships by class or full name"));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(find, &QAction::triggered, this, &CMainFrame::OnFind);
 
@@ -214,15 +222,15 @@ void CMainFrame::CreateEditActions()
         QKeySequence second;
     };
     const Clipboard clipboard[] = {
-        {kEditCut, "Cu&t", "Cut the selection to the clipboard", ":/icons/cut.svg", "cut",
+        {kEditCut, QT_TR_NOOP("Cu&t"), QT_TR_NOOP("Cut the selection to the clipboard"), ":/icons/cut.svg", "cut",
          QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-        {kEditCopy, "&Copy", "Copy the selection to the clipboard", ":/icons/copy.svg", "copy",
+        {kEditCopy, QT_TR_NOOP("&Copy"), QT_TR_NOOP("Copy the selection to the clipboard"), ":/icons/copy.svg", "copy",
          QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-        {kEditPaste, "&Paste", "Insert the clipboard contents", ":/icons/paste.svg", "paste",
+        {kEditPaste, QT_TR_NOOP("&Paste"), QT_TR_NOOP("Insert the clipboard contents"), ":/icons/paste.svg", "paste",
          QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
     };
     for (const Clipboard& entry : clipboard) {
-        auto* action = AddCommand(entry.id, QString::fromLatin1(entry.text), QString::fromLatin1(entry.prompt));
+        auto* action = AddCommand(entry.id, tr(entry.text), tr(entry.prompt));
         action->setIcon(QIcon(QString::fromLatin1(entry.icon)));
         action->setShortcuts({entry.first, entry.second});
         const char* method = entry.method;
@@ -242,15 +250,15 @@ void CMainFrame::CreateShipActions()
         void (CKeelmarkView::*handler)();
     };
     const Ship ships[] = {
-        {kAddShip, "&Add Ship...", "Add a new ship to a race",
+        {kAddShip, QT_TR_NOOP("&Add Ship..."), QT_TR_NOOP("Add a new ship to a race"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), &CKeelmarkView::OnAddShip},
-        {kCopyShip, "Cop&y Ship...", "Add a copy of the current ship under a new race and class",
+        {kCopyShip, QT_TR_NOOP("Cop&y Ship..."), QT_TR_NOOP("Add a copy of the current ship under a new race and class"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &CKeelmarkView::OnCopyShip},
-        {kDeleteShip, "&Delete Ship", "Delete the current ship",
+        {kDeleteShip, QT_TR_NOOP("&Delete Ship"), QT_TR_NOOP("Delete the current ship"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &CKeelmarkView::OnDeleteShip},
     };
     for (const Ship& ship : ships) {
-        auto* action = AddCommand(ship.id, QString::fromLatin1(ship.text), QString::fromLatin1(ship.prompt));
+        auto* action = AddCommand(ship.id, tr(ship.text), tr(ship.prompt));
         action->setShortcut(ship.keys);
         // The view exists by the time a command runs (it is created after the actions),
         // and it receives the command itself: no call through the frame's pointer.
@@ -267,25 +275,25 @@ void CMainFrame::RunViewCommand(void (CKeelmarkView::*handler)())
 
 void CMainFrame::CreateViewAndSettingsActions()
 {
-    auto* toolbar = AddCommand(kViewToolbar, QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar"));
+    auto* toolbar = AddCommand(kViewToolbar, tr("&Toolbar"), tr("Show or hide the toolbar"));
     toolbar->setCheckable(true);
-    auto* statusBarCommand = AddCommand(kViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"));
+    auto* statusBarCommand = AddCommand(kViewStatusBar, tr("&Status Bar"), tr("Show or hide the status bar"));
     statusBarCommand->setCheckable(true);
-    auto* problems = AddCommand(kViewProblems, QStringLiteral("&Problems"),
-                                QStringLiteral("Show or hide the problems the table check finds"));
+    auto* problems = AddCommand(kViewProblems, tr("&Problems"),
+                                tr("Show or hide the problems the table check finds"));
     problems->setCheckable(true);
-    auto* compare = AddCommand(kViewCompare, QStringLiteral("&Compare"), QStringLiteral("Show or hide the compare dock"));
+    auto* compare = AddCommand(kViewCompare, tr("&Compare"), tr("Show or hide the compare dock"));
     compare->setCheckable(true);
     compare->setEnabled(false);
 
-    auto* toolTips = AddCommand(kEnableToolTips, QStringLiteral("Enable &Tooltips"), QStringLiteral("Enable Tool Tips"));
+    auto* toolTips = AddCommand(kEnableToolTips, tr("Enable &Tooltips"), tr("Enable Tool Tips"));
     toolTips->setCheckable(true);
     connect(toolTips, &QAction::triggered, &m_app, &CKeelmarkApp::ToggleToolTips);
-    auto* rangeCheck = AddCommand(kEnableRangeCheck, QStringLiteral("Enable &Range Checking"), QStringLiteral("Enable Range Checking"));
+    auto* rangeCheck = AddCommand(kEnableRangeCheck, tr("Enable &Range Checking"), tr("Enable Range Checking"));
     rangeCheck->setCheckable(true);
     connect(rangeCheck, &QAction::triggered, &m_app, &CKeelmarkApp::ToggleRangeCheck);
 
-    auto* about = AddCommand(kAppAbout, QStringLiteral("&About"), QStringLiteral("Show the program's name, version and credits"));
+    auto* about = AddCommand(kAppAbout, tr("&About"), tr("Show the program's name, version and credits"));
     connect(about, &QAction::triggered, this, &CMainFrame::ShowAbout);
 }
 
@@ -308,7 +316,7 @@ void CMainFrame::CreateUnavailableActions()
 
 void CMainFrame::CreateMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(Action(kFileOpen));
     file->addAction(Action(kFileSave));
     file->addAction(Action(kFileSaveAs));
@@ -319,8 +327,8 @@ void CMainFrame::CreateMenus()
     file->addAction(Action(kCompareWith));
     file->addSeparator();
     for (int i = 0; i < RecentFileList::kSize; ++i) {
-        auto* action = AddCommand(kFileMruFirst + i, QStringLiteral("Recent File"),
-                                  QStringLiteral("Open this file"));
+        auto* action = AddCommand(kFileMruFirst + i, tr("Recent File"),
+                                  tr("Open this file"));
         connect(action, &QAction::triggered, this, [this, i] {
             // A copy: opening the file reorders the list the entry lives in.
             const QStringList& paths = m_app.RecentFiles().Paths();
@@ -333,7 +341,7 @@ void CMainFrame::CreateMenus()
     file->addSeparator();
     file->addAction(Action(kAppExit));
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(Action(kEditUndo));
     edit->addAction(Action(kEditRedo));
     edit->addSeparator();
@@ -349,13 +357,13 @@ void CMainFrame::CreateMenus()
     edit->addAction(Action(kCopyShip));
     edit->addAction(Action(kDeleteShip));
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     view->addAction(Action(kViewToolbar));
     view->addAction(Action(kViewStatusBar));
     view->addAction(Action(kViewProblems));
     view->addAction(Action(kViewCompare));
 
-    QMenu* settingsMenu = menuBar()->addMenu(QStringLiteral("&Settings"));
+    QMenu* settingsMenu = menuBar()->addMenu(tr("&Settings"));
     settingsMenu->addAction(Action(kEnableToolTips));
     settingsMenu->addAction(Action(kEnableRangeCheck));
 
@@ -364,7 +372,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    m_toolBar = new QToolBar(QStringLiteral("Standard"), this);
+    m_toolBar = new QToolBar(tr("Standard"), this);
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setIconSize(QSize(16, 15));
     m_toolBar->setMovable(true);
@@ -388,10 +396,10 @@ void CMainFrame::CreateStatusBar()
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(false);
     m_indicators = new KeyStateIndicators(bar);
-    bar->showMessage(kIdleMessage);
+    bar->showMessage(IdleMessage());
     connect(bar, &QStatusBar::messageChanged, bar, [bar](const QString& message) {
         if (message.isEmpty())
-            bar->showMessage(kIdleMessage);
+            bar->showMessage(IdleMessage());
     });
     QAction* toggle = Action(kViewStatusBar);
     toggle->setChecked(true);
@@ -455,9 +463,9 @@ void CMainFrame::CreateProblemsDock()
 {
     m_problemsPanel = new ProblemsPanel(m_document, *m_view, this);
     m_problemsPanel->setMinimumHeight(12 * m_problemsPanel->fontMetrics().height());
-    m_problemsDock = new QDockWidget(QStringLiteral("Problems"), this);
+    m_problemsDock = new QDockWidget(tr("Problems"), this);
     m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
-    m_problemsDock->setAccessibleName(QStringLiteral("Problems"));
+    m_problemsDock->setAccessibleName(tr("Problems"));
     m_problemsDock->setAllowedAreas(Qt::BottomDockWidgetArea);
     m_problemsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
     m_problemsDock->setWidget(m_problemsPanel);
@@ -529,10 +537,10 @@ void CMainFrame::UpdateUndoCommands()
     for (const bool redo : {false, true}) {
         const bool typing = field && FieldCanUndo(field, redo);
         const bool step = redo ? stack.canRedo() : stack.canUndo();
-        const QString verb = redo ? QStringLiteral("&Redo") : QStringLiteral("&Undo");
+        const QString verb = redo ? tr("&Redo") : tr("&Undo");
         QString text = verb;
         if (typing)
-            text += QStringLiteral(" Typing");
+            text += tr(" Typing");
         else if (step)
             text += QLatin1Char(' ') + MenuText(redo ? stack.redoText() : stack.undoText());
         QAction* action = Action(redo ? kEditRedo : kEditUndo);
@@ -569,14 +577,14 @@ void CMainFrame::ReportSave(const QString& path, int changed, int added, int rem
     const QString name = QFileInfo(path).fileName();
     QString text;
     if (changed == 0 && removed == 0) {
-        text = QStringLiteral("Saved %1: no ship changed").arg(name);
+        text = tr("Saved %1: no ship changed").arg(name);
     } else {
-        text = QStringLiteral("Saved %1: %2 written changed").arg(name,
-            changed == 1 ? QStringLiteral("1 ship") : QStringLiteral("%1 ships").arg(changed));
+        text = tr("Saved %1: %2 written changed").arg(name,
+            changed == 1 ? tr("1 ship") : tr("%1 ships").arg(changed));
         if (added > 0)
-            text += QStringLiteral(" (%1 new)").arg(added);
+            text += tr(" (%1 new)").arg(added);
         if (removed > 0)
-            text += removed == 1 ? QStringLiteral(", 1 ship deleted") : QStringLiteral(", %1 ships deleted").arg(removed);
+            text += removed == 1 ? tr(", 1 ship deleted") : tr(", %1 ships deleted").arg(removed);
     }
     statusBar()->showMessage(text);
 }
@@ -608,7 +616,7 @@ void CMainFrame::UpdateRecentFileMenu()
             action->setEnabled(true);
         } else {
             // An empty list shows one greyed "Recent File" entry.
-            action->setText(QStringLiteral("Recent File"));
+            action->setText(tr("Recent File"));
             action->setVisible(i == 0 && paths.isEmpty());
             action->setEnabled(false);
         }
@@ -617,7 +625,7 @@ void CMainFrame::UpdateRecentFileMenu()
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(QStringLiteral("%1 - Keelmark").arg(m_document.Title()));
+    setWindowTitle(tr("%1 - Keelmark").arg(m_document.Title()));
 }
 
 void CMainFrame::ShowAbout()

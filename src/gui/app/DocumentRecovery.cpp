@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "app/DocumentRecovery.h"
 
 #include "app/CKeelmarkDoc.h"
@@ -116,7 +119,7 @@ bool DocumentRecovery::OfferRestore(const QString& documentPath)
     const QString original = QString::fromStdString(content.originalPath);
     const QString name = original.isEmpty() ? CKeelmarkDoc::kNewDocumentName : QDir::toNativeSeparators(original);
     const QString when = QFileInfo(file).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!Prompts().askYesNo(QStringLiteral("Keelmark was not closed properly while %1 had unsaved changes.\n"
+    if (!Prompts().askYesNo(tr("Keelmark was not closed properly while %1 had unsaved changes.\n"
                                            "They were kept on %2. Restore them?")
                                 .arg(name, when))) {
         QFile::remove(file);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "app/KeyStateIndicators.h"
 
 #include <QApplication>
@@ -9,10 +12,10 @@ namespace keelmark::gui {
 
 namespace {
 
-QLabel* MakeIndicator(QStatusBar* statusBar, const QString& text)
+QLabel* MakeIndicator(QStatusBar* statusBar, const QString& name, const QString& text)
 {
     auto* label = new QLabel(text, statusBar);
-    label->setObjectName(text);
+    label->setObjectName(name);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("CAPS")) + 10);
@@ -25,9 +28,9 @@ QLabel* MakeIndicator(QStatusBar* statusBar, const QString& text)
 
 KeyStateIndicators::KeyStateIndicators(QStatusBar* statusBar)
     : QObject(statusBar)
-    , m_caps(MakeIndicator(statusBar, QStringLiteral("CAPS")))
-    , m_num(MakeIndicator(statusBar, QStringLiteral("NUM")))
-    , m_overwrite(MakeIndicator(statusBar, QStringLiteral("OVR")))
+    , m_caps(MakeIndicator(statusBar, QStringLiteral("CAPS"), tr("CAPS")))
+    , m_num(MakeIndicator(statusBar, QStringLiteral("NUM"), tr("NUM")))
+    , m_overwrite(MakeIndicator(statusBar, QStringLiteral("OVR"), tr("OVR")))
 {
     qApp->installEventFilter(this);
 }

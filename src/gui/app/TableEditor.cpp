@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "app/TableEditor.h"
 
 #include "spec/Columns.h"
@@ -450,7 +453,7 @@ QString TableEditor::StepName(const OpenStep& step) const
     const int row = step.ops.front().index;
     const std::string_view className =
         m_table.Records()[static_cast<std::size_t>(row)].Column(m_table.ClassColumn());
-    return QStringLiteral("Edit %1").arg(QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())));
+    return tr("Edit %1").arg(QString::fromUtf8(className.data(), static_cast<qsizetype>(className.size())));
 }
 
 QString TableEditor::ColumnName(int column) const

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "art/ArcArt.h"
 
 #include "art/ArtStyle.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
@@ -181,7 +185,8 @@ bool PaintDroneReloadPicture(QPainter& painter, const QRectF& rect, int reload, 
         return false;
     const FaceColors& colors = ColorsFor(face);
     const QString digit = QString::number(reload);
-    const QString word = reload == 1 ? QStringLiteral("Reload") : QStringLiteral("Reloads");
+    const QString word = reload == 1 ? QCoreApplication::translate("Pictures", "Reload")
+                                      : QCoreApplication::translate("Pictures", "Reloads");
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // The decorative pictures beside the number buttons: six 334 x 292 space scenes.
 #include "art/ArtPainters.h"
 #include "art/ArtStyle.h"

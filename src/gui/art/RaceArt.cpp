@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Race button emblems: 50 x 50 pictures, one per race and two for the group switches.
 // Each race has its own field colour and emblem; the Orion cartels all carry the belt of
 // Orion over a mark and a colour of their own.

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "art/ShipInterfaceArt.h"
 
 #include "art/ArtStyle.h"
 #include "art/ShipInterfaceHulls.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -190,7 +194,8 @@ QImage RenderMissingInterface()
     p.restore();
     p.setFont(PictureFont(13));
     p.setPen(QColor(0xe0, 0xe8, 0xf0));
-    p.drawText(QRectF(0, size.height() - 34, size.width(), 18), Qt::AlignCenter, QStringLiteral("No Interface"));
+    p.drawText(QRectF(0, size.height() - 34, size.width(), 18), Qt::AlignCenter,
+               QCoreApplication::translate("Pictures", "No Interface"));
     return image;
 }
 

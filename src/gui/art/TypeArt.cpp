@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 // Weapon type buttons: 60 x 42 pictures. The left of each shows its weapon family (a
 // glyph on a field of the family's colour), the right its mark (numeral or letter).
 #include "art/ArtPainters.h"

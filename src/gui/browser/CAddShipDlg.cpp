@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "browser/CAddShipDlg.h"
 
 #include "spec/RaceTable.h"
@@ -8,6 +11,7 @@
 #include "widgets/SpecText.h"
 #include "widgets/ToolTipGate.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,25 +35,25 @@ struct DialogRace {
 
 // By race index 1 to 19; the race names are those of the race table.
 constexpr std::array<DialogRace, CAddShipDlg::kRaceButtonCount> kRaces{{
-    {1502, "RaceFed", "F-", "Federation", 0, 1},
-    {1503, "RaceKling", "K-", "Klingon", 0, 2},
-    {1500, "RaceRom", "R-", "Romulan", 0, 0},
-    {1506, "RaceGorn", "G-", "Gorn", 2, 0},
-    {1508, "RaceHyd", "H-", "Hydran", 2, 2},
-    {1507, "RaceLyran", "L-", "Lyran", 2, 1},
-    {1509, "RaceOrion", "O-", "Orion", 3, 0},
-    {1511, "RaceNeut", "N-", "Neutral", 3, 2},
-    {1510, "RaceMons", "M-", "Monsters", 3, 1},
-    {1505, "RaceMirak", "Z-", "Mirak", 1, 1},
-    {1504, "RaceISC", "I-", "ISC", 1, 0},
-    {1518, "RaceOrionOrion", "X-", "OrionOrion", 1, 3},
-    {1520, "RaceBeast", "B-", "Beast Raiders", 2, 4},
-    {1517, "RaceCamb", "C-", "Camboro", 1, 2},
-    {1522, "RaceKorg", "Y-", "Korgath", 3, 4},
-    {1519, "RacePrime", "P-", "Prime", 1, 4},
-    {1523, "RaceSynd", "S-", "Syndicate", 3, 3},
-    {1524, "RaceTiger", "T-", "Tiger Heart", 2, 3},
-    {1521, "RaceWylde", "W-", "Wylde Fire", 3, 5},
+    {1502, "RaceFed", "F-", QT_TRANSLATE_NOOP("Race", "Federation"), 0, 1},
+    {1503, "RaceKling", "K-", QT_TRANSLATE_NOOP("Race", "Klingon"), 0, 2},
+    {1500, "RaceRom", "R-", QT_TRANSLATE_NOOP("Race", "Romulan"), 0, 0},
+    {1506, "RaceGorn", "G-", QT_TRANSLATE_NOOP("Race", "Gorn"), 2, 0},
+    {1508, "RaceHyd", "H-", QT_TRANSLATE_NOOP("Race", "Hydran"), 2, 2},
+    {1507, "RaceLyran", "L-", QT_TRANSLATE_NOOP("Race", "Lyran"), 2, 1},
+    {1509, "RaceOrion", "O-", QT_TRANSLATE_NOOP("Race", "Orion"), 3, 0},
+    {1511, "RaceNeut", "N-", QT_TRANSLATE_NOOP("Race", "Neutral"), 3, 2},
+    {1510, "RaceMons", "M-", QT_TRANSLATE_NOOP("Race", "Monsters"), 3, 1},
+    {1505, "RaceMirak", "Z-", QT_TRANSLATE_NOOP("Race", "Mirak"), 1, 1},
+    {1504, "RaceISC", "I-", QT_TRANSLATE_NOOP("Race", "ISC"), 1, 0},
+    {1518, "RaceOrionOrion", "X-", QT_TRANSLATE_NOOP("Race", "OrionOrion"), 1, 3},
+    {1520, "RaceBeast", "B-", QT_TRANSLATE_NOOP("Race", "Beast Raiders"), 2, 4},
+    {1517, "RaceCamb", "C-", QT_TRANSLATE_NOOP("Race", "Camboro"), 1, 2},
+    {1522, "RaceKorg", "Y-", QT_TRANSLATE_NOOP("Race", "Korgath"), 3, 4},
+    {1519, "RacePrime", "P-", QT_TRANSLATE_NOOP("Race", "Prime"), 1, 4},
+    {1523, "RaceSynd", "S-", QT_TRANSLATE_NOOP("Race", "Syndicate"), 3, 3},
+    {1524, "RaceTiger", "T-", QT_TRANSLATE_NOOP("Race", "Tiger Heart"), 2, 3},
+    {1521, "RaceWylde", "W-", QT_TRANSLATE_NOOP("Race", "Wylde Fire"), 3, 5},
 }};
 
 // The grid of race buttons, in dialog units.
@@ -84,8 +88,8 @@ CAddShipDlg::CAddShipDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("CAddShipDlg"));
-    setWindowTitle(QStringLiteral("Add New Ship"));
-    setAccessibleName(QStringLiteral("Add New Ship"));
+    setWindowTitle(tr("Add New Ship"));
+    setAccessibleName(tr("Add New Ship"));
     setFont(DialogUnits::DialogFont());
     setFixedSize(Units().Size(kWidthUnits, kHeightUnits));
     ToolTipGate::Govern(this);
@@ -113,7 +117,7 @@ CAddShipDlg::CAddShipDlg(QWidget* parent)
 
 void CAddShipDlg::BuildRaceButtons()
 {
-    auto* label = new QLabel(QStringLiteral("Race"), this);
+    auto* label = new QLabel(tr("Race"), this);
     label->setGeometry(Units().Rect(kGridLeft, 7, 60, 8));
     for (int index = 1; index <= kRaceButtonCount; ++index) {
         const DialogRace& race = kRaces[static_cast<std::size_t>(index - 1)];
@@ -124,8 +128,8 @@ void CAddShipDlg::BuildRaceButtons()
                                                 kGridTop + race.row * kGridPitch),
                                   Units().Size(kButtonUnits, kButtonUnits)));
         button->AutoLoad(race.id, this);
-        button->setToolTip(QString::fromLatin1(race.toolTip));
-        button->setAccessibleName(QString::fromLatin1(race.toolTip));
+        button->setToolTip(QCoreApplication::translate("Race", race.toolTip));
+        button->setAccessibleName(QCoreApplication::translate("Race", race.toolTip));
         button->setFocusPolicy(Qt::StrongFocus);
         connect(button, &QAbstractButton::clicked, this, [this, index] { ChooseRace(index); });
         m_raceButtons[static_cast<std::size_t>(index)] = button;
@@ -138,31 +142,31 @@ void CAddShipDlg::BuildClassRow()
     SetControlId(m_classEdit, kClassEdit);
     m_classEdit->setValidator(new ColumnTextValidator(m_classEdit));
     m_classEdit->setGeometry(Units().Rect(47, kClassRowTop - 2, 110, 12));
-    auto* label = new QLabel(QStringLiteral("Class"), this);
+    auto* label = new QLabel(tr("Class"), this);
     label->setGeometry(Units().Rect(kGridLeft, kClassRowTop, 22, 8));
     label->setBuddy(m_classEdit);
-    m_classEdit->setAccessibleName(QStringLiteral("Class"));
+    m_classEdit->setAccessibleName(tr("Class"));
 
     // The prefix stands just left of the class, so the two read as the class name.
     m_prefixStatic = new QLabel(this);
     SetControlId(m_prefixStatic, kPrefixStatic);
     m_prefixStatic->setGeometry(Units().Rect(31, kClassRowTop, 15, 8));
     m_prefixStatic->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_prefixStatic->setAccessibleName(QStringLiteral("Class prefix"));
+    m_prefixStatic->setAccessibleName(tr("Class prefix"));
 }
 
 void CAddShipDlg::BuildButtons()
 {
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setGeometry(Units().Rect(kButtonColumnLeft, 7, 43, 14));
     m_okButton->setDefault(true);
-    m_okButton->setAccessibleName(QStringLiteral("OK"));
+    m_okButton->setAccessibleName(tr("OK"));
     SetControlId(m_okButton, 1);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setGeometry(Units().Rect(kButtonColumnLeft, 24, 43, 14));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleName(tr("Cancel"));
     cancel->setAutoDefault(false);
     SetControlId(cancel, 2);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

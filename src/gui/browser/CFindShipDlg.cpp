@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "browser/CFindShipDlg.h"
 
 #include "app/CKeelmarkDoc.h"
@@ -26,23 +29,23 @@ CFindShipDlg::CFindShipDlg(CKeelmarkDoc& document, CKeelmarkView& view, QWidget*
     , m_model(new ShipFindModel(document.Table(), this))
 {
     setObjectName(QStringLiteral("CFindShipDlg"));
-    setWindowTitle(QStringLiteral("Find Ship"));
-    setAccessibleName(QStringLiteral("Find Ship"));
+    setWindowTitle(tr("Find Ship"));
+    setAccessibleName(tr("Find Ship"));
     setModal(false);
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("findText"));
-    m_search->setPlaceholderText(QStringLiteral("Class or full name"));
+    m_search->setPlaceholderText(tr("Class or full name"));
     m_search->setClearButtonEnabled(true);
-    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    auto* label = new QLabel(tr("&Find:"), this);
     label->setBuddy(m_search);
-    m_search->setAccessibleName(QStringLiteral("Find"));
-    m_search->setAccessibleDescription(QStringLiteral("Any part of a class or full name, in any letter case"));
+    m_search->setAccessibleName(tr("Find"));
+    m_search->setAccessibleDescription(tr("Any part of a class or full name, in any letter case"));
     m_search->installEventFilter(this);
 
     m_results = new QTableView(this);
     m_results->setObjectName(QStringLiteral("findResults"));
-    m_results->setAccessibleName(QStringLiteral("Ships found"));
+    m_results->setAccessibleName(tr("Ships found"));
     m_results->setModel(m_model);
     m_results->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_results->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -59,14 +62,14 @@ CFindShipDlg::CFindShipDlg(CKeelmarkDoc& document, CKeelmarkView& view, QWidget*
 
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("findCount"));
-    m_count->setAccessibleName(QStringLiteral("Ships found count"));
+    m_count->setAccessibleName(tr("Ships found count"));
 
     auto* buttons = new QDialogButtonBox(this);
-    m_showButton = buttons->addButton(QStringLiteral("&Show"), QDialogButtonBox::AcceptRole);
-    m_showButton->setAccessibleName(QStringLiteral("Show"));
+    m_showButton = buttons->addButton(tr("&Show"), QDialogButtonBox::AcceptRole);
+    m_showButton->setAccessibleName(tr("Show"));
     m_showButton->setDefault(true);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(tr("Close"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(label, 0, 0);
@@ -115,11 +118,11 @@ void CFindShipDlg::UpdateCount()
 {
     const int count = m_model->MatchCount();
     if (m_search->text().isEmpty())
-        m_count->setText(QStringLiteral("Type a class or full name."));
+        m_count->setText(tr("Type a class or full name."));
     else if (count == 0)
-        m_count->setText(QStringLiteral("No ship found."));
+        m_count->setText(tr("No ship found."));
     else
-        m_count->setText(count == 1 ? QStringLiteral("1 ship found.") : QStringLiteral("%1 ships found.").arg(count));
+        m_count->setText(count == 1 ? tr("1 ship found.") : tr("%1 ships found.").arg(count));
     m_showButton->setEnabled(count > 0);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "browser/CKeelmarkView.h"
 
 #include "app/AppSettings.h"
@@ -32,6 +35,7 @@
 #include "widgets/SpecText.h"
 #include "widgets/ToolTipGate.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QApplication>
 #include <QDir>
@@ -67,28 +71,28 @@ struct RaceButtonInfo {
 
 // In race index order 1 to 19.
 constexpr std::array<RaceButtonInfo, 19> kRaceButtons{{
-    {1031, "RaceFed", 1, "Federation", 45, 6},
-    {1033, "RaceKling", 2, "Klingon", 83, 6},
-    {1035, "RaceRom", 3, "Romulan", 7, 6},
-    {1039, "RaceGorn", 4, "Gorn", 7, 80},
-    {1041, "RaceHyd", 5, "Hydran", 83, 80},
-    {1043, "RaceLyran", 6, "Lyran", 45, 80},
-    {1045, "RaceOrion", 7, "Orion", 45, 43},
-    {1049, "RaceNeut", 8, "Neutral", 83, 117},
-    {1047, "RaceMons", 9, "Monsters", 7, 117},
+    {1031, "RaceFed", 1, QT_TRANSLATE_NOOP("Race", "Federation"), 45, 6},
+    {1033, "RaceKling", 2, QT_TRANSLATE_NOOP("Race", "Klingon"), 83, 6},
+    {1035, "RaceRom", 3, QT_TRANSLATE_NOOP("Race", "Romulan"), 7, 6},
+    {1039, "RaceGorn", 4, QT_TRANSLATE_NOOP("Race", "Gorn"), 7, 80},
+    {1041, "RaceHyd", 5, QT_TRANSLATE_NOOP("Race", "Hydran"), 83, 80},
+    {1043, "RaceLyran", 6, QT_TRANSLATE_NOOP("Race", "Lyran"), 45, 80},
+    {1045, "RaceOrion", 7, QT_TRANSLATE_NOOP("Race", "Orion"), 45, 43},
+    {1049, "RaceNeut", 8, QT_TRANSLATE_NOOP("Race", "Neutral"), 83, 117},
+    {1047, "RaceMons", 9, QT_TRANSLATE_NOOP("Race", "Monsters"), 7, 117},
     {1055, "RaceMirak", 10, "", 83, 43},
-    {1051, "RaceISC", 11, "ISC", 7, 43},
-    {1527, "RaceOrionOrion", 12, "OrionOrion", 45, 6},
-    {1528, "RaceBeast", 13, "Beast Raiders", 83, 43},
-    {1529, "RaceCamb", 14, "Camboro", 7, 6},
-    {1530, "RaceKorg", 15, "Korgath", 45, 80},
-    {1532, "RacePrime", 16, "Prime", 83, 6},
-    {1531, "RaceSynd", 17, "Syndicate", 7, 80},
-    {1534, "RaceTiger", 18, "Tiger Heart", 7, 43},
-    {1533, "RaceWylde", 19, "Wylde Fire", 83, 80},
+    {1051, "RaceISC", 11, QT_TRANSLATE_NOOP("Race", "ISC"), 7, 43},
+    {1527, "RaceOrionOrion", 12, QT_TRANSLATE_NOOP("Race", "OrionOrion"), 45, 6},
+    {1528, "RaceBeast", 13, QT_TRANSLATE_NOOP("Race", "Beast Raiders"), 83, 43},
+    {1529, "RaceCamb", 14, QT_TRANSLATE_NOOP("Race", "Camboro"), 7, 6},
+    {1530, "RaceKorg", 15, QT_TRANSLATE_NOOP("Race", "Korgath"), 45, 80},
+    {1532, "RacePrime", 16, QT_TRANSLATE_NOOP("Race", "Prime"), 83, 6},
+    {1531, "RaceSynd", 17, QT_TRANSLATE_NOOP("Race", "Syndicate"), 7, 80},
+    {1534, "RaceTiger", 18, QT_TRANSLATE_NOOP("Race", "Tiger Heart"), 7, 43},
+    {1533, "RaceWylde", 19, QT_TRANSLATE_NOOP("Race", "Wylde Fire"), 83, 80},
 }};
-constexpr RaceButtonInfo kPiratesInfo{1526, "RacePirate", 12, "Pirates", 45, 117};
-constexpr RaceButtonInfo kRacesInfo{1525, "RaceRace", 1, "Races", 45, 117};
+constexpr RaceButtonInfo kPiratesInfo{1526, "RacePirate", 12, QT_TRANSLATE_NOOP("Race", "Pirates"), 45, 117};
+constexpr RaceButtonInfo kRacesInfo{1525, "RaceRace", 1, QT_TRANSLATE_NOOP("Race", "Races"), 45, 117};
 
 constexpr int kRaceButtonPixels = 50;
 constexpr int kNeutralRace = 8;
@@ -153,8 +157,15 @@ QString FolderOfChosenFile(const QString& path)
     return QString::fromStdString(FolderOfPath(path.toStdString()));
 }
 
-const QString kErrorWritingText = QStringLiteral("Error writing to file");
-const QString kErrorReadingText = QStringLiteral("Error reading file");
+QString ErrorWritingText()
+{
+    return QCoreApplication::translate("keelmark::gui::CKeelmarkView", "Error writing to file");
+}
+
+QString ErrorReadingText()
+{
+    return QCoreApplication::translate("keelmark::gui::CKeelmarkView", "Error reading file");
+}
 
 /// An editable drop-down of the form: what is typed stays as typed.
 QComboBox* MakeFormCombo(QWidget* parent)
@@ -235,9 +246,9 @@ void CKeelmarkView::BuildRaceButtons()
         SetControlId(button, info.id);
         button->setGeometry(QRect(units.Point(info.x, info.y),
                                   QSize(kRaceButtonPixels, kRaceButtonPixels)));
-        button->setToolTip(QString::fromLatin1(info.toolTip));
+        button->setToolTip(QCoreApplication::translate("Race", info.toolTip));
         // A button without a tool tip is named by its race.
-        button->setAccessibleName(*info.toolTip ? QString::fromLatin1(info.toolTip)
+        button->setAccessibleName(*info.toolTip ? QCoreApplication::translate("Race", info.toolTip)
                                                 : ToQString(kRaceNames[info.race]));
         button->setFocusPolicy(Qt::NoFocus);
         const int race = info.race;
@@ -266,19 +277,19 @@ void CKeelmarkView::BuildFields()
     m_raceEdit = new QLineEdit(this);
     m_raceEdit->setGeometry(units.Rect(fieldX, 156, fieldWidth, height));
     SetControlId(m_raceEdit, kRaceField);
-    MakeFieldLabel(this, QStringLiteral("Race"), units.Rect(labelX, 158, labelWidth, height), m_raceEdit);
+    MakeFieldLabel(this, tr("Race"), units.Rect(labelX, 158, labelWidth, height), m_raceEdit);
 
     m_classBox = MakeFormCombo(this);
     m_classBox->setGeometry(units.Rect(fieldX, 172, fieldWidth, height + 1));
     SetControlId(m_classBox, kClassBox);
     connect(m_classBox, &QComboBox::activated, this, [this] { OnClassSelectionChanged(); });
     m_classBox->setItemDelegate(new ChangedMarkDelegate(m_classBox));
-    MakeFieldLabel(this, QStringLiteral("Class"), units.Rect(labelX, 174, labelWidth, height), m_classBox);
+    MakeFieldLabel(this, tr("Class"), units.Rect(labelX, 174, labelWidth, height), m_classBox);
 
     m_fullNameEdit = new QLineEdit(this);
     m_fullNameEdit->setGeometry(units.Rect(fieldX, 188, fieldWidth, height));
     SetControlId(m_fullNameEdit, kFullNameField);
-    MakeFieldLabel(this, QStringLiteral("Full Name"), units.Rect(labelX, 190, labelWidth, height),
+    MakeFieldLabel(this, tr("Full Name"), units.Rect(labelX, 190, labelWidth, height),
                    m_fullNameEdit);
 
     m_classTypeBox = MakeFormCombo(this);
@@ -286,7 +297,7 @@ void CKeelmarkView::BuildFields()
     SetControlId(m_classTypeBox, kClassTypeBox);
     connect(m_classTypeBox->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_classTypeTyped = text; });
-    m_classTypeLabel = MakeFieldLabel(this, QStringLiteral("Class Type"),
+    m_classTypeLabel = MakeFieldLabel(this, tr("Class Type"),
                                       units.Rect(labelX, 206, labelWidth, height), m_classTypeBox);
     SetControlId(m_classTypeLabel, kClassTypeLabel);
 }
@@ -294,10 +305,10 @@ void CKeelmarkView::BuildFields()
 void CKeelmarkView::BuildShipButtons()
 {
     const DialogUnits units = DialogUnits::ForDialogFont();
-    m_changeButton = new OwnerToggledButton(QStringLiteral("Change"), this);
+    m_changeButton = new OwnerToggledButton(tr("Change"), this);
     m_changeButton->setCheckable(true);
     connect(m_changeButton, &QPushButton::clicked, this, [this] { OnChangeRace(); });
-    m_changeButton->setAccessibleName(QStringLiteral("Change"));
+    m_changeButton->setAccessibleName(tr("Change"));
     m_changeButton->setGeometry(units.Rect(7, 224, 52, 14));
     SetControlId(m_changeButton, kChangeButton);
 
@@ -307,13 +318,13 @@ void CKeelmarkView::BuildShipButtons()
         QRect rect;
     };
     const Plain buttons[] = {
-        {kAddShipButton, "Add Ship", units.Rect(63, 224, 53, 14)},
-        {kCopyShipButton, "Copy Ship", units.Rect(7, 242, 52, 14)},
-        {kDeleteButton, "Delete", units.Rect(63, 242, 53, 14)},
+        {kAddShipButton, QT_TR_NOOP("Add Ship"), units.Rect(63, 224, 53, 14)},
+        {kCopyShipButton, QT_TR_NOOP("Copy Ship"), units.Rect(7, 242, 52, 14)},
+        {kDeleteButton, QT_TR_NOOP("Delete"), units.Rect(63, 242, 53, 14)},
     };
     for (const Plain& plain : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(plain.caption), this);
-        button->setAccessibleName(QString::fromLatin1(plain.caption));
+        auto* button = new QPushButton(tr(plain.caption), this);
+        button->setAccessibleName(tr(plain.caption));
         button->setGeometry(plain.rect);
         SetControlId(button, plain.id);
         const int id = plain.id;
@@ -334,18 +345,18 @@ void CKeelmarkView::BuildShipButtons()
     m_helpBox->setMargin(2);
     m_helpBox->setGeometry(units.Rect(7, 262, 109, 58));
     SetControlId(m_helpBox, kHelpBox);
-    m_helpBox->setAccessibleName(QStringLiteral("Help"));
+    m_helpBox->setAccessibleName(tr("Help"));
 }
 
 void CKeelmarkView::BuildSheets()
 {
     const DialogUnits units = DialogUnits::ForDialogFont();
     // The two position markers: the sheets are placed at their top-left corners.
-    auto* tabPosition = MakeLabel(this, QStringLiteral("Tab Position"), units.Rect(122, 6, 60, 8));
+    auto* tabPosition = MakeLabel(this, tr("Tab Position"), units.Rect(122, 6, 60, 8));
     SetControlId(tabPosition, kTabPosition);
     tabPosition->hide();
     auto* fighterPosition =
-        MakeLabel(this, QStringLiteral("Fighter Dialog Position"), units.Rect(122, 6, 90, 8));
+        MakeLabel(this, tr("Fighter Dialog Position"), units.Rect(122, 6, 90, 8));
     SetControlId(fighterPosition, kFighterPosition);
     fighterPosition->hide();
 
@@ -353,7 +364,7 @@ void CKeelmarkView::BuildSheets()
                           units.Size(kPageWidthUnits, kPageHeightUnits + kTabStripUnits));
     m_shipSheet = new CPageSheet(*this, this);
     m_shipSheet->setObjectName(QStringLiteral("shipSheet"));
-    m_shipSheet->setAccessibleName(QStringLiteral("Ship pages"));
+    m_shipSheet->setAccessibleName(tr("Ship pages"));
     m_genPage = new KeelmarkGenPage(*this);
     m_systemsPage = new KeelmarkSystems(*this);
     m_hullPage = new KeelmarkBombShut(*this);
@@ -366,7 +377,7 @@ void CKeelmarkView::BuildSheets()
 
     m_fighterSheet = new CPageSheet(*this, this);
     m_fighterSheet->setObjectName(QStringLiteral("fighterSheet"));
-    m_fighterSheet->setAccessibleName(QStringLiteral("Fighter pages"));
+    m_fighterSheet->setAccessibleName(tr("Fighter pages"));
     m_fighterPage = new CFightDialog(*this);
     m_fighterCommentPage = new KeelmarkComments(*this);
     m_fighterSheet->AddPage(m_fighterPage);
@@ -416,7 +427,7 @@ void CKeelmarkView::PrepareForFile()
         ClearForm();
         ShowSheetsFor(true);
         m_genPage->SetHintVisible(true);
-        Prompts().inform(QStringLiteral("Invalid Spec File Version"));
+        Prompts().inform(tr("Invalid Spec File Version"));
         return;
     }
     PrepareLists();
@@ -515,7 +526,7 @@ void CKeelmarkView::ShowFileKind(int version)
     if (version < 1 || version > kFighterVersion)
         return;
     if (version < kShipVersion) {
-        Prompts().inform(QStringLiteral("Invalid spec file version"));
+        Prompts().inform(tr("Invalid spec file version"));
         return;
     }
     ShowSheetsFor(version == kShipVersion);
@@ -552,7 +563,7 @@ void CKeelmarkView::SelectRace(int index)
     m_race = ToQString(kRaceNames[index]);
     if (m_changeButton->isChecked()) {
         if (shown >= 0 && shown < GetRecordCount()) {
-            const EditGroup move(m_document.Editor(), QStringLiteral("Move %1 to %2").arg(m_class, m_race));
+            const EditGroup move(m_document.Editor(), tr("Move %1 to %2").arg(m_class, m_race));
             m_document.SetColumnIfChanged(GetRecords()[shown], col::kRace, ToSpecBytes(m_race));
             m_lastClass[index] = m_class;
         }
@@ -687,7 +698,7 @@ void CKeelmarkView::OnClassBoxLeft()
         return;
     // A renamed class is an edit of the file like any other: losing it must be asked about.
     {
-        const EditGroup rename(m_document.Editor(), QStringLiteral("Rename %1 to %2").arg(oldClass, newClass));
+        const EditGroup rename(m_document.Editor(), tr("Rename %1 to %2").arg(oldClass, newClass));
         m_document.SetColumnIfChanged(GetRecords()[index], ClassColumn(), ToSpecBytes(newClass));
     }
     if (m_currentRace > 0)
@@ -733,7 +744,7 @@ void CKeelmarkView::OnRaceFieldLeft()
     if (index < 0)
         return;
     {
-        const EditGroup move(m_document.Editor(), QStringLiteral("Move %1 to %2").arg(m_class, newRace));
+        const EditGroup move(m_document.Editor(), tr("Move %1 to %2").arg(m_class, newRace));
         m_document.SetColumnIfChanged(GetRecords()[index], col::kRace, ToSpecBytes(newRace));
     }
     if (const int race = RaceIndexOf(ToSpecBytes(newRace)); race > 0)
@@ -995,11 +1006,11 @@ void CKeelmarkView::AddShip(bool copy)
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.ClassName().isEmpty()) {
-        Prompts().inform(QStringLiteral("Ship must have a class name"));
+        Prompts().inform(tr("Ship must have a class name"));
         return;
     }
     if (dialog.Race().isEmpty()) {
-        Prompts().inform(QStringLiteral("Race must be set"));
+        Prompts().inform(tr("Race must be set"));
         return;
     }
     const QString fullClass = dialog.FullClassName();
@@ -1007,7 +1018,7 @@ void CKeelmarkView::AddShip(bool copy)
     const std::string race = ToSpecBytes(dialog.Race());
     int index = -1;
     {
-        const EditGroup add(editor, QStringLiteral("%1 %2").arg(copy ? QStringLiteral("Copy") : QStringLiteral("Add"), fullClass));
+        const EditGroup add(editor, (copy ? tr("Copy %1") : tr("Add %1")).arg(fullClass));
         index = editor.AddShipRecord(race, ToSpecBytes(fullClass));
         if (index >= 0 && source) {
             ShipRecord& row = editor.EditRow(index);
@@ -1033,14 +1044,14 @@ void CKeelmarkView::OnDeleteShip()
     // With no ship shown there is nothing to delete.
     if (m_race.isEmpty() || m_class.isEmpty())
         return;
-    if (!Prompts().askYesNo(QStringLiteral("Are you sure you want to delete this ship?")))
+    if (!Prompts().askYesNo(tr("Are you sure you want to delete this ship?")))
         return;
     // Unsaved changes are kept where a crash cannot take them before a row goes.
     m_document.NoteRiskyCommand();
     const QString race = m_race;
     const int index = m_document.Table().FindRecord(ToSpecBytes(race), ToSpecBytes(m_class));
     if (index >= 0) {
-        const EditGroup remove(m_document.Editor(), QStringLiteral("Delete %1").arg(m_class));
+        const EditGroup remove(m_document.Editor(), tr("Delete %1").arg(m_class));
         m_document.Editor().RemoveRecord(index);
     }
     ShowShipAfterTableChange(race, QString());
@@ -1109,32 +1120,32 @@ void CKeelmarkView::OnExportShip()
     const ShipRecord record = GetRecords()[shown];
     std::string bytes;
     if (const Result composed = ExportShip(record, IsFighterFile(), bytes); !composed) {
-        Prompts().inform(kErrorWritingText + QLatin1Char('\n') + FromCore(composed.message));
+        Prompts().inform(ErrorWritingText() + QLatin1Char('\n') + FromCore(composed.message));
         return;
     }
     const QString name = ToQString(ProposedExchangeFileName(record, IsFighterFile()));
     const QString folder = settings::kExportPath.Read();
     const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
-    const QString path = Prompts().chooseSaveFile(QStringLiteral("Export"), proposed, QString());
+    const QString path = Prompts().chooseSaveFile(tr("Export"), proposed, QString());
     if (path.isEmpty())
         return;
     settings::kExportPath.Write(FolderOfChosenFile(path));
     // The same safe write as Save: a failure leaves an existing file as it was.
     if (const Result written = WriteFileAtomically(ToPath(path), bytes); !written)
-        Prompts().inform(kErrorWritingText + QLatin1Char('\n') + FromCore(written.message));
+        Prompts().inform(ErrorWritingText() + QLatin1Char('\n') + FromCore(written.message));
 }
 
 void CKeelmarkView::OnImportShip()
 {
     // The rows of a refused file are never shown, so none is imported into either.
     if (m_document.Table().HasRecords() && !IsEditableVersion()) {
-        Prompts().inform(QStringLiteral("Invalid Spec File Version"));
+        Prompts().inform(tr("Invalid Spec File Version"));
         return;
     }
     FinishFieldEdit();
     CommitCurrentShip();
     const QString path =
-        Prompts().chooseOpenFile(QStringLiteral("Import"), settings::kImportPath.Read(), QString());
+        Prompts().chooseOpenFile(tr("Import"), settings::kImportPath.Read(), QString());
     if (path.isEmpty())
         return;
     settings::kImportPath.Write(FolderOfChosenFile(path));
@@ -1142,7 +1153,7 @@ void CKeelmarkView::OnImportShip()
     ExchangeContent content;
     const ExchangeLoad load = LoadExchangeFile(ToPath(path), content);
     if (load.unreadable) {
-        Prompts().inform(kErrorReadingText + QLatin1Char('\n') + FromCore(load.result.message));
+        Prompts().inform(ErrorReadingText() + QLatin1Char('\n') + FromCore(load.result.message));
         return;
     }
     if (!load.result) {
@@ -1159,7 +1170,7 @@ void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
     const bool hadRecords = table.HasRecords();
     const int tableVersion = table.FormatVersion();
     TableEditor& editor = m_document.Editor();
-    editor.BeginEdit(QStringLiteral("Import %1").arg(ToQString(content.ClassName())));
+    editor.BeginEdit(tr("Import %1").arg(ToQString(content.ClassName())));
     const ImportOutcome outcome = editor.ImportShip(content);
     // The Comment page would show the file's comments; they are the ship's from now on.
     if (outcome.index >= 0 && content.kind != ExchangeKind::Fighter12)
@@ -1180,7 +1191,7 @@ void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
         // other table it takes): the ship can replace the scratch record, nothing else.
         table.SetFormatVersion(tableVersion);
         if (!Prompts().askYesNo(
-                QStringLiteral("Ship is not in current spec file.\nDo you with to overwrite the current selection?")))
+                tr("Ship is not in current spec file.\nDo you with to overwrite the current selection?")))
             return;
         FillImportedRow(table, m_scratch, content);
         if (content.kind != ExchangeKind::Fighter12)
@@ -1433,9 +1444,9 @@ void CKeelmarkView::RefreshClassMarks()
             continue;
         m_classBox->setItemData(entry, mark, ChangedMarkDelegate::kChangedMarkRole);
         // Screen readers say what the bullet shows; the entry's text stays the class.
-        m_classBox->setItemData(entry, mark ? QStringLiteral("%1, changed").arg(text) : QVariant(),
+        m_classBox->setItemData(entry, mark ? tr("%1, changed").arg(text) : QVariant(),
                                 Qt::AccessibleTextRole);
-        m_classBox->setItemData(entry, mark ? QStringLiteral("Changed since the file was opened or saved") : QVariant(),
+        m_classBox->setItemData(entry, mark ? tr("Changed since the file was opened or saved") : QVariant(),
                                 Qt::ToolTipRole);
     }
 }

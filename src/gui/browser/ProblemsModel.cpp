@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "browser/ProblemsModel.h"
 
 #include "app/TableEditor.h"
@@ -249,10 +252,10 @@ QVariant ProblemsModel::data(const QModelIndex& index, int role) const
     const QString field = m_fieldName ? m_fieldName(finding->column) : QString();
     if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
         // The whole line, as a screen reader reads it.
-        return QStringLiteral("%1, line %2, %3: %4")
+        return tr("%1, line %2, %3: %4")
             .arg(ShipName(finding->row))
             .arg(m_titleLine + finding->row)
-            .arg(field.isEmpty() ? QStringLiteral("no field") : field, ToQString(finding->text));
+            .arg(field.isEmpty() ? tr("no field") : field, ToQString(finding->text));
     }
     switch (index.column()) {
     case kShipColumn:
@@ -274,13 +277,13 @@ QVariant ProblemsModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractItemModel::headerData(section, orientation, role);
     switch (section) {
     case kShipColumn:
-        return QStringLiteral("Ship");
+        return tr("Ship");
     case kLineColumn:
-        return QStringLiteral("Line");
+        return tr("Line");
     case kFieldColumn:
-        return QStringLiteral("Field");
+        return tr("Field");
     case kProblemColumn:
-        return QStringLiteral("Problem");
+        return tr("Problem");
     default:
         return {};
     }

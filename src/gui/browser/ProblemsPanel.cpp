@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "browser/ProblemsPanel.h"
 
 #include "app/AppSettings.h"
@@ -40,22 +43,22 @@ ProblemsPanel::ProblemsPanel(CKeelmarkDoc& document, CKeelmarkView& view, QWidge
     , m_model(new ProblemsModel(document.Table(), [&view](int column) { return view.ColumnName(column); }, this))
 {
     setObjectName(QStringLiteral("problemsPanel"));
-    setAccessibleName(QStringLiteral("Problems"));
+    setAccessibleName(tr("Problems"));
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("problemsSummary"));
-    m_summary->setAccessibleName(QStringLiteral("Problems summary"));
+    m_summary->setAccessibleName(tr("Problems summary"));
     // A push button leaves room for its menu's arrow beside the text.
-    m_kindsButton = new QPushButton(QStringLiteral("&Kinds"), this);
+    m_kindsButton = new QPushButton(tr("&Kinds"), this);
     m_kindsButton->setObjectName(QStringLiteral("problemKinds"));
-    m_kindsButton->setAccessibleName(QStringLiteral("Kinds"));
-    m_kindsButton->setToolTip(QStringLiteral("Show or hide each kind of problem"));
+    m_kindsButton->setAccessibleName(tr("Kinds"));
+    m_kindsButton->setToolTip(tr("Show or hide each kind of problem"));
     m_kindsButton->setAutoDefault(false);
     BuildKindsMenu();
 
     m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("problemsTree"));
-    m_tree->setAccessibleName(QStringLiteral("Problems found"));
+    m_tree->setAccessibleName(tr("Problems found"));
     m_tree->setModel(m_model);
     m_tree->setUniformRowHeights(true);
     m_tree->setAllColumnsShowFocus(true);
@@ -102,7 +105,7 @@ ProblemsPanel::ProblemsPanel(CKeelmarkDoc& document, CKeelmarkView& view, QWidge
 void ProblemsPanel::BuildKindsMenu()
 {
     m_kindsMenu = new QMenu(m_kindsButton);
-    m_kindsMenu->setAccessibleName(QStringLiteral("Kinds of problem"));
+    m_kindsMenu->setAccessibleName(tr("Kinds of problem"));
     for (int kind = 0; kind < kProblemKindCount; ++kind) {
         QAction* action = m_kindsMenu->addAction(KindName(static_cast<ProblemKind>(kind)));
         action->setCheckable(true);
@@ -187,7 +190,7 @@ void ProblemsPanel::OnContextMenu(const QPoint& position)
     if (!kind)
         return;
     QMenu menu(this);
-    QAction* hide = menu.addAction(QStringLiteral("&Hide \"%1\"").arg(KindName(*kind)));
+    QAction* hide = menu.addAction(tr("&Hide \"%1\"").arg(KindName(*kind)));
     if (menu.exec(m_tree->viewport()->mapToGlobal(position)) == hide)
         SetKindHidden(*kind, true);
 }
@@ -217,11 +220,11 @@ void ProblemsPanel::UpdateCounts()
     }
     QString summary;
     if (total == 0)
-        summary = QStringLiteral("No problems found.");
+        summary = tr("No problems found.");
     else
-        summary = total == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(locale.toString(total));
+        summary = total == 1 ? tr("1 problem") : tr("%1 problems").arg(locale.toString(total));
     if (hidden > 0)
-        summary += QStringLiteral(", %1 of them hidden").arg(locale.toString(hidden));
+        summary += tr(", %1 of them hidden").arg(locale.toString(hidden));
     m_summary->setText(summary);
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "browser/ShipFindModel.h"
 
 #include "app/TableEditor.h"
@@ -153,11 +156,11 @@ QVariant ShipFindModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case kRaceColumn:
-        return QStringLiteral("Race");
+        return tr("Race");
     case kClassColumn:
-        return QStringLiteral("Class");
+        return tr("Class");
     case kFullNameColumn:
-        return QStringLiteral("Full Name");
+        return tr("Full Name");
     default:
         return {};
     }

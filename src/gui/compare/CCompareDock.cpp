@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "compare/CCompareDock.h"
 
 #include "app/AppSettings.h"
@@ -9,6 +12,7 @@
 #include "util/PathText.h"
 #include "widgets/PromptService.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
@@ -65,7 +69,8 @@ std::unique_ptr<SpecFile> ReadOtherFile(const QString& path)
     const SpecFileLoad load = LoadSpecFile(ToPath(path), *file);
     if (load.result)
         return file;
-    Prompts().inform(load.unreadable ? QStringLiteral("Error reading file\n") + FromCore(load.result.message)
+    Prompts().inform(load.unreadable
+                         ? QCoreApplication::translate("keelmark::gui::CCompareDock", "Error reading file\n") + FromCore(load.result.message)
                                      : FromCore(load.result.message));
     return nullptr;
 }
@@ -80,7 +85,8 @@ QString ShipName(const ShipDifference& ship)
 
 QString ColumnCount(int count)
 {
-    return count == 1 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(count);
+    return count == 1 ? QCoreApplication::translate("keelmark::gui::CCompareDock", "1 column")
+                      : QCoreApplication::translate("keelmark::gui::CCompareDock", "%1 columns").arg(count);
 }
 
 QTableWidgetItem* ReadOnlyItem(const QString& text)
@@ -94,24 +100,24 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
 } // namespace
 
 CCompareDock::CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent)
-    : QDockWidget(QStringLiteral("Compare"), parent)
+    : QDockWidget(tr("Compare"), parent)
     , m_document(document)
     , m_view(view)
     , m_taker(document, view)
 {
     setObjectName(QStringLiteral("compareDock"));
-    setAccessibleName(QStringLiteral("Compare"));
+    setAccessibleName(tr("Compare"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                 | QDockWidget::DockWidgetFloatable);
     BuildContents();
     // The title bar's own buttons.
     const std::pair<const char*, const char*> titleButtons[] = {
-        {"qt_dockwidget_closebutton", "Close"},
-        {"qt_dockwidget_floatbutton", "Dock or float"},
+        {"qt_dockwidget_closebutton", QT_TR_NOOP("Close")},
+        {"qt_dockwidget_floatbutton", QT_TR_NOOP("Dock or float")},
     };
     for (const auto& [name, text] : titleButtons) {
         if (auto* button = findChild<QAbstractButton*>(QString::fromLatin1(name)))
-            button->setAccessibleName(QString::fromLatin1(text));
+            button->setAccessibleName(tr(text));
     }
 
     m_recompareTimer.setSingleShot(true);
@@ -129,7 +135,7 @@ void CCompareDock::BuildContents()
     auto* layout = new QVBoxLayout(contents);
     m_summary = new QLabel(contents);
     m_summary->setWordWrap(true);
-    m_summary->setAccessibleName(QStringLiteral("Comparison"));
+    m_summary->setAccessibleName(tr("Comparison"));
     layout->addWidget(m_summary);
 
     auto* splitter = new QSplitter(Qt::Vertical, contents);
@@ -148,12 +154,12 @@ QWidget* CCompareDock::BuildShipList(QWidget* parent)
     auto* part = new QWidget(parent);
     auto* layout = new QVBoxLayout(part);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("Ships that &differ:"), part);
+    auto* label = new QLabel(tr("Ships that &differ:"), part);
     m_ships = new QTreeWidget(part);
     m_ships->setObjectName(QStringLiteral("compareShips"));
-    m_ships->setAccessibleName(QStringLiteral("Ships that differ"));
+    m_ships->setAccessibleName(tr("Ships that differ"));
     m_ships->setColumnCount(2);
-    m_ships->setHeaderLabels({QStringLiteral("Ship"), QStringLiteral("Differs in")});
+    m_ships->setHeaderLabels({tr("Ship"), tr("Differs in")});
     m_ships->setUniformRowHeights(true);
     m_ships->header()->setStretchLastSection(false);
     m_ships->header()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -173,13 +179,13 @@ QWidget* CCompareDock::BuildColumnTable(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_shipTitle = new QLabel(part);
     m_shipTitle->setWordWrap(true);
-    m_shipTitle->setAccessibleName(QStringLiteral("Chosen ship"));
-    auto* label = new QLabel(QStringLiteral("Col&umns:"), part);
+    m_shipTitle->setAccessibleName(tr("Chosen ship"));
+    auto* label = new QLabel(tr("Col&umns:"), part);
     m_columns = new QTableWidget(0, 3, part);
     m_columns->setObjectName(QStringLiteral("compareColumns"));
-    m_columns->setAccessibleName(QStringLiteral("Columns that differ"));
+    m_columns->setAccessibleName(tr("Columns that differ"));
     m_columns->setHorizontalHeaderLabels(
-        {QStringLiteral("Column"), QStringLiteral("This file"), QStringLiteral("Other file")});
+        {tr("Column"), tr("This file"), tr("Other file")});
     m_columns->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_columns->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_columns->verticalHeader()->hide();
@@ -202,14 +208,14 @@ QWidget* CCompareDock::BuildColumnTable(QWidget* parent)
 QLayout* CCompareDock::BuildButtons(QWidget* contents)
 {
     auto* row = new QHBoxLayout;
-    m_takeColumn = new QPushButton(QStringLiteral("Take &Column"), contents);
-    m_takeColumn->setAccessibleName(QStringLiteral("Take Column"));
-    m_takeColumn->setToolTip(QStringLiteral("Give the chosen ship the other file's values of the selected columns"));
-    m_takeShip = new QPushButton(QStringLiteral("Take &Whole Ship"), contents);
-    m_takeShip->setAccessibleName(QStringLiteral("Take Whole Ship"));
-    m_refresh = new QPushButton(QStringLiteral("&Refresh"), contents);
-    m_refresh->setAccessibleName(QStringLiteral("Refresh"));
-    m_refresh->setToolTip(QStringLiteral("Read the other file again and compare anew"));
+    m_takeColumn = new QPushButton(tr("Take &Column"), contents);
+    m_takeColumn->setAccessibleName(tr("Take Column"));
+    m_takeColumn->setToolTip(tr("Give the chosen ship the other file's values of the selected columns"));
+    m_takeShip = new QPushButton(tr("Take &Whole Ship"), contents);
+    m_takeShip->setAccessibleName(tr("Take Whole Ship"));
+    m_refresh = new QPushButton(tr("&Refresh"), contents);
+    m_refresh->setAccessibleName(tr("Refresh"));
+    m_refresh->setToolTip(tr("Read the other file again and compare anew"));
     for (QPushButton* button : {m_takeColumn, m_takeShip, m_refresh})
         button->setAutoDefault(false);
     connect(m_takeColumn, &QPushButton::clicked, this, &CCompareDock::TakeColumns);
@@ -227,7 +233,7 @@ void CCompareDock::OnCompareWith()
     if (!m_document.Table().HasRecords())
         return;
     if (!m_view.CanChangeRows()) {
-        Prompts().inform(QStringLiteral("Invalid Spec File Version"));
+        Prompts().inform(tr("Invalid Spec File Version"));
         return;
     }
     m_view.FinishEditing();
@@ -235,7 +241,7 @@ void CCompareDock::OnCompareWith()
     if (folder.isEmpty() && !m_document.PathName().isEmpty())
         folder = QFileInfo(m_document.PathName()).absolutePath();
     const QString path =
-        Prompts().chooseOpenFile(QStringLiteral("Compare With"), folder, CKeelmarkDoc::kFileFilter);
+        Prompts().chooseOpenFile(tr("Compare With"), folder, CKeelmarkDoc::FileFilter());
     if (path.isEmpty())
         return;
     settings::kComparePath.Write(QString::fromStdString(FolderOfPath(path.toStdString())));
@@ -248,7 +254,7 @@ bool CCompareDock::CompareWith(const QString& path)
     if (!table.HasRecords())
         return false;
     if (!m_view.CanChangeRows()) {
-        Prompts().inform(QStringLiteral("Invalid Spec File Version"));
+        Prompts().inform(tr("Invalid Spec File Version"));
         return false;
     }
     m_view.FinishEditing();
@@ -269,7 +275,7 @@ bool CCompareDock::CompareWith(const QString& path)
         const QSignalBlocker blocker(m_ships);
         m_ships->clear();
     }
-    setWindowTitle(QStringLiteral("Compare with %1").arg(QFileInfo(path).fileName()));
+    setWindowTitle(tr("Compare with %1").arg(QFileInfo(path).fileName()));
     m_columns->horizontalHeaderItem(2)->setToolTip(QDir::toNativeSeparators(m_otherPath));
     ShowDifferences(std::nullopt, {});
     // The keyboard starts at the first group: Down reaches its first ship.
@@ -321,7 +327,7 @@ void CCompareDock::Recompare()
     m_differences = ShipDifferences{};
     const ShipSpecTable& table = m_document.Table();
     if (m_other && !table.HasRecords()) {
-        m_failure = QStringLiteral("No spec file is open.");
+        m_failure = tr("No spec file is open.");
     } else if (m_other) {
         TableDiff diff;
         if (const Result compared = CompareTables(table, m_other->table, diff); !compared)
@@ -338,9 +344,9 @@ void CCompareDock::ShowDifferences(const std::optional<ShipDifference>& keep, co
         const QSignalBlocker blocker(m_ships);
         m_ships->clear();
         if (m_other && m_failure.isEmpty()) {
-            AddGroup(QStringLiteral("Changed"), ShipDifference::Kind::Changed, m_differences.changed);
-            AddGroup(QStringLiteral("Only in the other file"), ShipDifference::Kind::Added, m_differences.added);
-            AddGroup(QStringLiteral("Only in this file"), ShipDifference::Kind::Removed, m_differences.removed);
+            AddGroup(tr("Changed"), ShipDifference::Kind::Changed, m_differences.changed);
+            AddGroup(tr("Only in the other file"), ShipDifference::Kind::Added, m_differences.added);
+            AddGroup(tr("Only in this file"), ShipDifference::Kind::Removed, m_differences.removed);
         }
         if (keep) {
             for (QTreeWidgetItemIterator it(m_ships); *it; ++it) {
@@ -356,13 +362,13 @@ void CCompareDock::ShowDifferences(const std::optional<ShipDifference>& keep, co
 
     QString summary;
     if (!m_other) {
-        summary = QStringLiteral("Choose File > Compare With... to compare the open file with another.");
+        summary = tr("Choose File > Compare With... to compare the open file with another.");
     } else {
-        summary = QStringLiteral("Other file: %1").arg(QFileInfo(m_otherPath).fileName());
+        summary = tr("Other file: %1").arg(QFileInfo(m_otherPath).fileName());
         if (!m_failure.isEmpty()) {
             summary += QLatin1Char('\n') + m_failure;
         } else {
-            summary += QStringLiteral("\n%1 changed, %2 added, %3 removed")
+            summary += tr("\n%1 changed, %2 added, %3 removed")
                            .arg(m_differences.changed)
                            .arg(m_differences.added)
                            .arg(m_differences.removed);
@@ -436,22 +442,21 @@ void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
 
     QString title;
     if (!ship) {
-        title = m_other && m_failure.isEmpty() ? QStringLiteral("Choose a ship to see its columns.") : QString();
+        title = m_other && m_failure.isEmpty() ? tr("Choose a ship to see its columns.") : QString();
     } else if (ship->kind == ShipDifference::Kind::Changed) {
         const int count = static_cast<int>(ship->columns.size());
-        title = QStringLiteral("%1: %2 %3.")
-                    .arg(ShipName(*ship), ColumnCount(count),
-                         count == 1 ? QStringLiteral("differs") : QStringLiteral("differ"));
+        title = (count == 1 ? tr("%1: %2 differs.") : tr("%1: %2 differ."))
+                    .arg(ShipName(*ship), ColumnCount(count));
         if (ship->occurrence > 1)
-            title += QStringLiteral(" The browser shows the first ship of this race and class.");
+            title += tr(" The browser shows the first ship of this race and class.");
     } else if (ship->kind == ShipDifference::Kind::Added) {
-        title = QStringLiteral("%1 is only in the other file.").arg(ShipName(*ship));
-        title += ship->occurrence > 1 ? QStringLiteral(" This file holds a ship of this race and class already.")
-                                      : QStringLiteral(" Take Whole Ship adds it.");
+        title = tr("%1 is only in the other file.").arg(ShipName(*ship));
+        title += ship->occurrence > 1 ? tr(" This file holds a ship of this race and class already.")
+                                      : tr(" Take Whole Ship adds it.");
     } else {
-        title = QStringLiteral("%1 is only in this file.").arg(ShipName(*ship));
-        title += ship->occurrence > 1 ? QStringLiteral(" The browser deletes the first ship of this race and class only.")
-                                      : QStringLiteral(" Take Whole Ship deletes it.");
+        title = tr("%1 is only in this file.").arg(ShipName(*ship));
+        title += ship->occurrence > 1 ? tr(" The browser deletes the first ship of this race and class only.")
+                                      : tr(" Take Whole Ship deletes it.");
     }
     m_shipTitle->setText(title);
     UpdateButtons();
@@ -466,11 +471,11 @@ void CCompareDock::UpdateButtons()
     m_takeShip->setEnabled(editable && ship
                            && (ship->kind == ShipDifference::Kind::Changed || ship->occurrence == 1));
     m_refresh->setEnabled(m_other != nullptr);
-    QString tip = QStringLiteral("Give the chosen ship every value the other file holds");
+    QString tip = tr("Give the chosen ship every value the other file holds");
     if (ship && ship->kind == ShipDifference::Kind::Added)
-        tip = QStringLiteral("Add the ship as the other file holds it");
+        tip = tr("Add the ship as the other file holds it");
     else if (ship && ship->kind == ShipDifference::Kind::Removed)
-        tip = QStringLiteral("Delete the ship, which the other file does not hold");
+        tip = tr("Delete the ship, which the other file does not hold");
     m_takeShip->setToolTip(tip);
 }
 
@@ -546,19 +551,19 @@ void CCompareDock::TakeWholeShip()
         for (const ShipDifference::Column& column : taken.columns)
             columns.append(column.column);
         m_taker.TakeColumns(taken, m_other->table, columns);
-        done = QStringLiteral("%1 now holds what the other file holds.");
+        done = tr("%1 now holds what the other file holds.");
         break;
     }
     case ShipDifference::Kind::Added:
         if (taken.occurrence > 1 || !m_taker.AddShip(taken, m_other->table, m_differences.comparedColumns))
             return;
-        done = QStringLiteral("%1 was added.");
+        done = tr("%1 was added.");
         break;
     case ShipDifference::Kind::Removed:
         if (taken.occurrence > 1)
             return;
         m_taker.DeleteShip(taken);
-        done = QStringLiteral("%1 was deleted.");
+        done = tr("%1 was deleted.");
         break;
     }
     Recompare();

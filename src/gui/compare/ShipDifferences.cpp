@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "compare/ShipDifferences.h"
 
 #include "compare/RowMatcher.h"
 #include "compare/TableDiff.h"
 #include "spec/Columns.h"
 #include "widgets/SpecText.h"
+
+#include <QCoreApplication>
 
 namespace keelmark::gui {
 
@@ -14,7 +19,7 @@ QString LineEndsName(LineEnds ends)
     switch (ends) {
     case LineEnds::CrLf: return QStringLiteral("CR LF");
     case LineEnds::Lf: return QStringLiteral("LF");
-    case LineEnds::Mixed: return QStringLiteral("mixed");
+    case LineEnds::Mixed: return QCoreApplication::translate("ShipDifferences", "mixed");
     }
     return {};
 }
@@ -41,20 +46,20 @@ QStringList Notes(const TableDiff& diff)
 {
     QStringList notes;
     if (diff.versionA != diff.versionB)
-        notes << QStringLiteral("Format version %1 here, %2 in the other file; %3 columns one of them "
+        notes << QCoreApplication::translate("ShipDifferences", "Format version %1 here, %2 in the other file; %3 columns one of them "
                                 "does not store are not compared.")
                      .arg(diff.versionA)
                      .arg(diff.versionB)
                      .arg(diff.uncomparedColumns.size());
     if (diff.lineEndsA != diff.lineEndsB)
-        notes << QStringLiteral("Line ends: %1 here, %2 in the other file.")
+        notes << QCoreApplication::translate("ShipDifferences", "Line ends: %1 here, %2 in the other file.")
                      .arg(LineEndsName(diff.lineEndsA), LineEndsName(diff.lineEndsB));
     if (diff.HeaderDiffers())
-        notes << QStringLiteral("The headers differ.");
+        notes << QCoreApplication::translate("ShipDifferences", "The headers differ.");
     if (diff.orderDiffers)
-        notes << QStringLiteral("The ships stand in another order.");
+        notes << QCoreApplication::translate("ShipDifferences", "The ships stand in another order.");
     if (!diff.commentsAdded.empty() || !diff.commentsRemoved.empty())
-        notes << QStringLiteral("Comment rows: %1 only in the other file, %2 only here.")
+        notes << QCoreApplication::translate("ShipDifferences", "Comment rows: %1 only in the other file, %2 only here.")
                      .arg(diff.commentsAdded.size())
                      .arg(diff.commentsRemoved.size());
     return notes;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "compare/ShipTaker.h"
 
 #include "app/CKeelmarkDoc.h"
@@ -8,6 +11,8 @@
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
 #include "widgets/PromptService.h"
+
+#include <QCoreApplication>
 
 namespace keelmark::gui {
 
@@ -23,7 +28,7 @@ void ShipTaker::TakeColumns(const ShipDifference& ship, const ShipSpecTable& oth
     m_view.ShowShip(ship.race, ship.className);
     // The columns taken and the derived values that follow them undo as one step.
     const EditGroup step(m_document.Editor(),
-                         columns.size() == 1 ? QString() : QStringLiteral("Take Columns of %1").arg(ship.className));
+                         columns.size() == 1 ? QString() : QCoreApplication::translate("ShipTaker", "Take Columns of %1").arg(ship.className));
     ShipRecord& target = m_document.Table().Records()[static_cast<std::size_t>(ship.thisRow)];
     const ShipRecord& source = other.Records()[static_cast<std::size_t>(ship.otherRow)];
     for (const ShipDifference::Column& column : ship.columns) {
@@ -41,7 +46,7 @@ bool ShipTaker::AddShip(const ShipDifference& ship, const ShipSpecTable& other, 
     m_view.FinishEditing();
     TableEditor& editor = m_document.Editor();
     // The new row, its columns and the derived values of its first commit undo as one step.
-    const EditGroup step(editor, QStringLiteral("Take Ship %1").arg(ship.className));
+    const EditGroup step(editor, QCoreApplication::translate("ShipTaker", "Take Ship %1").arg(ship.className));
     const int index = editor.AddShipRecord(source.Column(col::kRace), source.Column(table.ClassColumn()));
     if (index < 0) {
         Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),

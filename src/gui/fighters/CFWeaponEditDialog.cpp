@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "fighters/CFWeaponEditDialog.h"
 
 #include "fighters/CFWeaponArc.h"
@@ -10,6 +13,7 @@
 #include "widgets/ShipPictureCache.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -40,14 +44,14 @@ CFWeaponEditDialog::CFWeaponEditDialog(PageHost& host, QWidget* parent)
     m_typePage = new CFWeaponType;
     m_arcPage = new CFWeaponArc;
     m_numberPage = new CFWeaponNumber;
-    BuildCommonControls({{"Weapon", kSlotLabel, CurrentText::SlotLabel},
-                         {"Num", kNumberText, CurrentText::Number},
-                         {"Shots", kShotsText, CurrentText::Shots, true},
-                         {"Type", kTypeText, CurrentText::Type},
-                         {"Arc", kArcText, CurrentText::Arc}},
+    BuildCommonControls({{QT_TRANSLATE_NOOP("WeaponEditDialog", "Weapon"), kSlotLabel, CurrentText::SlotLabel},
+                         {QT_TRANSLATE_NOOP("WeaponEditDialog", "Num"), kNumberText, CurrentText::Number},
+                         {QT_TRANSLATE_NOOP("WeaponEditDialog", "Shots"), kShotsText, CurrentText::Shots, true},
+                         {QT_TRANSLATE_NOOP("WeaponEditDialog", "Type"), kTypeText, CurrentText::Type},
+                         {QT_TRANSLATE_NOOP("WeaponEditDialog", "Arc"), kArcText, CurrentText::Arc}},
                         {m_typePage, m_arcPage, m_numberPage});
     m_picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_picture->setAccessibleName(QStringLiteral("Fighter picture"));
+    m_picture->setAccessibleName(tr("Fighter picture"));
     PlaceControls();
 }
 
@@ -56,7 +60,7 @@ void CFWeaponEditDialog::PlaceControls()
     const DialogUnits& units = Units();
     setFixedSize(units.Size(kWidthUnits, kHeightUnits));
 
-    auto* placeholder = new QLabel(QStringLiteral("Place Holder for placement of tabs"), this);
+    auto* placeholder = new QLabel(tr("Place Holder for placement of tabs"), this);
     SetControlId(placeholder, kTabPlaceholder);
     placeholder->setGeometry(units.Rect(kMargin, kMargin, 120, 8));
     placeholder->hide();

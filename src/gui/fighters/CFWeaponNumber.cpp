@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "fighters/CFWeaponNumber.h"
 
 #include "weapons/CCountButtons.h"
 #include "widgets/PrivateMessage.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 #include <array>
@@ -28,16 +32,16 @@ const std::array<int, 4> kShotsIds{1424, 1426, 1428, 1430};
 } // namespace
 
 CFWeaponNumber::CFWeaponNumber(QWidget* parent)
-    : CWeaponPickPage(QStringLiteral("Num / Shots"), 1, QSize(250, 198), parent)
+    : CWeaponPickPage(tr("Num / Shots"), 1, QSize(250, 198), parent)
 {
-    for (const auto& [title, left] : {std::pair{"Number", kNumberBoxLeft}, std::pair{"Shots", kShotsBoxLeft}}) {
-        auto* box = new QGroupBox(QString::fromLatin1(title), this);
+    for (const auto& [title, left] : {std::pair{QT_TR_NOOP("Number"), kNumberBoxLeft}, std::pair{QT_TR_NOOP("Shots"), kShotsBoxLeft}}) {
+        auto* box = new QGroupBox(tr(title), this);
         box->setGeometry(Units().Rect(left, kBoxTop, kBoxWidth, kBoxHeight));
     }
     m_numbers = new CCountButtons(*this, kNumberIds, QPoint(kNumberBoxLeft + kButtonInset, kButtonTop), kButtonPitch,
-                                  WM_WEAPON_NUMBER_CHANGED, QStringLiteral("Number "));
+                                  WM_WEAPON_NUMBER_CHANGED, tr("Number "));
     m_shots = new CCountButtons(*this, kShotsIds, QPoint(kShotsBoxLeft + kButtonInset, kButtonTop), kButtonPitch,
-                                WM_WEAPON_SHOTS_CHANGED, QStringLiteral("Shots "));
+                                WM_WEAPON_SHOTS_CHANGED, tr("Shots "));
 }
 
 void CFWeaponNumber::SetNumber(const QString& number)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "fighters/CFightDialog.h"
 
 #include "fighters/CFWeaponEditDialog.h"
@@ -12,6 +15,7 @@
 #include "widgets/ShipPictureCache.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,14 +49,14 @@ constexpr int kPictureSize = 160;
 } // namespace
 
 CFightDialog::CFightDialog(PageHost& host, QWidget* parent)
-    : CWeaponSlotPage(host, QStringLiteral("General"), kCells, kColumns, parent)
+    : CWeaponSlotPage(host, tr("General"), kCells, kColumns, parent)
 {
     BindFields();
     auto* page = new QGridLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(6);
     page->addWidget(BuildSystems(), 0, 0, 1, 2);
-    page->addWidget(MakeSlotGroup(QStringLiteral("Weapon"), 1, fcol::kSlotCount), 1, 0, 2, 1, Qt::AlignTop);
+    page->addWidget(MakeSlotGroup(tr("Weapon"), 1, fcol::kSlotCount), 1, 0, 2, 1, Qt::AlignTop);
     page->addWidget(BuildInterface(), 1, 1);
     page->addWidget(BuildGeometry(), 2, 1);
     page->setRowStretch(3, 1);
@@ -106,7 +110,7 @@ void CFightDialog::BindFields()
 
 QWidget* CFightDialog::BuildSystems()
 {
-    auto* group = new QGroupBox(QStringLiteral("Systems"));
+    auto* group = new QGroupBox(tr("Systems"));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setHorizontalSpacing(12);
@@ -119,16 +123,16 @@ QWidget* CFightDialog::BuildSystems()
         int column;
     };
     const Place places[] = {
-        {kSize, "Size", 0, 0},           {kSpeed, "Speed", 1, 0},
-        {kDamage, "Damage", 0, 1},       {kBpv, "BPV", 1, 1},
-        {kYearFirst, "First Year", 0, 2}, {kYearLast, "Last Year", 1, 2},
-        {kEcm, "ECM", 0, 3},             {kEccm, "ECCM", 1, 3},
-        {kGaBonus, "GA Bonus", 0, 4},    {kCarrierSize, "Carrier Size", 1, 4},
-        {kAdd6, "ADD 6", 0, 5},
+        {kSize, QT_TR_NOOP("Size"), 0, 0},           {kSpeed, QT_TR_NOOP("Speed"), 1, 0},
+        {kDamage, QT_TR_NOOP("Damage"), 0, 1},       {kBpv, QT_TR_NOOP("BPV"), 1, 1},
+        {kYearFirst, QT_TR_NOOP("First Year"), 0, 2}, {kYearLast, QT_TR_NOOP("Last Year"), 1, 2},
+        {kEcm, QT_TR_NOOP("ECM"), 0, 3},             {kEccm, QT_TR_NOOP("ECCM"), 1, 3},
+        {kGaBonus, QT_TR_NOOP("GA Bonus"), 0, 4},    {kCarrierSize, QT_TR_NOOP("Carrier Size"), 1, 4},
+        {kAdd6, QT_TR_NOOP("ADD 6"), 0, 5},
     };
     for (const Place& place : places) {
         QWidget* field = FindField(place.id)->control;
-        auto* label = new QLabel(QString::fromLatin1(place.label), group);
+        auto* label = new QLabel(tr(place.label), group);
         label->setBuddy(field);
         field->setAccessibleName(label->text());
         grid->addWidget(label, place.row * 2, place.column);
@@ -140,18 +144,18 @@ QWidget* CFightDialog::BuildSystems()
 
 QWidget* CFightDialog::BuildInterface()
 {
-    auto* group = new QGroupBox(QStringLiteral("UI"));
+    auto* group = new QGroupBox(tr("UI"));
     auto* layout = new QHBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 6);
     QWidget* ui = FindField(kInterfaceList)->control;
-    ui->setAccessibleName(QStringLiteral("UI"));
+    ui->setAccessibleName(tr("UI"));
     layout->addWidget(ui, 0, Qt::AlignTop);
 
     m_picture = new QLabel(group);
     SetControlId(m_picture, kPicture);
     m_picture->setFixedSize(kPictureSize, kPictureSize);
     m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setAccessibleName(QStringLiteral("Fighter picture"));
+    m_picture->setAccessibleName(tr("Fighter picture"));
     // A hidden picture keeps its place, so the page does not jump when layouts come.
     QSizePolicy policy = m_picture->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
@@ -163,14 +167,14 @@ QWidget* CFightDialog::BuildInterface()
 
 QWidget* CFightDialog::BuildGeometry()
 {
-    auto* group = new QGroupBox(QStringLiteral("Geometry"));
+    auto* group = new QGroupBox(tr("Geometry"));
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(6, 4, 6, 6);
     QWidget* geometry = FindField(kGeometry)->control;
-    geometry->setAccessibleName(QStringLiteral("Geometry"));
-    auto* browse = new QPushButton(QStringLiteral("Browse"), group);
+    geometry->setAccessibleName(tr("Geometry"));
+    auto* browse = new QPushButton(tr("Browse"), group);
     SetControlId(browse, kBrowse);
-    browse->setAccessibleName(QStringLiteral("Browse"));
+    browse->setAccessibleName(tr("Browse"));
     connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     row->addWidget(geometry, 1);
     row->addWidget(browse);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "pages/CShipPage.h"
 
 #include "pages/PageHost.h"
@@ -7,6 +10,7 @@
 #include "widgets/PromptService.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -149,7 +153,7 @@ QGroupBox* CShipPage::MakeGroup(const QString& title, std::initializer_list<Labe
     grid->setVerticalSpacing(3);
     int row = 0;
     for (const LabelledField& item : rows)
-        AddLabelledRow(*grid, row++, 0, QString::fromLatin1(item.label), item.field);
+        AddLabelledRow(*grid, row++, 0, QCoreApplication::translate("ShipPage", item.label), item.field);
     grid->setColumnStretch(0, 1);
     grid->setRowStretch(row, 1);
     return group;

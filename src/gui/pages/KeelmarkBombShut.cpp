@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "pages/KeelmarkBombShut.h"
 
 #include "pages/FieldWidth.h"
@@ -7,6 +10,7 @@
 #include "spec/ShipRecord.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,7 +43,7 @@ constexpr std::array<FighterBay, 4> kFighterBays{{
 } // namespace
 
 KeelmarkBombShut::KeelmarkBombShut(PageHost& host, QWidget* parent)
-    : CShipPage(host, QStringLiteral("Hull/Shuttle/Crew"), parent)
+    : CShipPage(host, tr("Hull/Shuttle/Crew"), parent)
 {
     auto* page = new QGridLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
@@ -61,15 +65,15 @@ QWidget* KeelmarkBombShut::BuildHull()
         FitFieldToChars(field, kCountChars);
         return field;
     };
-    return MakeGroup(QStringLiteral("Hull"),
+    return MakeGroup(tr("Hull"),
                      {
-                         {"Forward Hull", edit(kForwardHull, col::kForwardHull, OnChange::Recalc)},
-                         {"Center Hull", edit(kCenterHull, col::kCenterHull, OnChange::Recalc)},
-                         {"Aft Hull", edit(kAftHull, col::kAftHull, OnChange::Recalc)},
-                         {"Cargo", edit(kCargo, col::kCargo, OnChange::Recalc)},
-                         {"Barracks", edit(kBarracks, col::kBarracks, OnChange::Recalc)},
-                         {"Armor", edit(kArmor, col::kArmor, OnChange::Recalc)},
-                         {"Excess Damage", edit(kExcessDamage, col::kExcessDamage, OnChange::None)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Forward Hull"), edit(kForwardHull, col::kForwardHull, OnChange::Recalc)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Center Hull"), edit(kCenterHull, col::kCenterHull, OnChange::Recalc)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Aft Hull"), edit(kAftHull, col::kAftHull, OnChange::Recalc)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Cargo"), edit(kCargo, col::kCargo, OnChange::Recalc)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Barracks"), edit(kBarracks, col::kBarracks, OnChange::Recalc)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Armor"), edit(kArmor, col::kArmor, OnChange::Recalc)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Excess Damage"), edit(kExcessDamage, col::kExcessDamage, OnChange::None)},
                      });
 }
 
@@ -82,12 +86,12 @@ QWidget* KeelmarkBombShut::BuildCrew()
     };
     QLabel* total = BindStatic(kTotalCrew, col::kTotalCrew);
     FitFieldToChars(total, kCountChars + 2);
-    return MakeGroup(QStringLiteral("Crew"),
+    return MakeGroup(tr("Crew"),
                      {
-                         {"Regular", edit(kRegularCrew, col::kCrewRegular, OnChange::Custom)},
-                         {"Minimum", edit(kMinimumCrew, col::kCrewMinimum, OnChange::None)},
-                         {"Deck", edit(kDeckCrew, col::kCrewDeck, OnChange::Custom)},
-                         {"Total Crew", total},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Regular"), edit(kRegularCrew, col::kCrewRegular, OnChange::Custom)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Minimum"), edit(kMinimumCrew, col::kCrewMinimum, OnChange::None)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Deck"), edit(kDeckCrew, col::kCrewDeck, OnChange::Custom)},
+                         {QT_TRANSLATE_NOOP("ShipPage", "Total Crew"), total},
                      });
 }
 
@@ -97,7 +101,7 @@ QWidget* KeelmarkBombShut::BuildBoardingParties()
     QLineEdit* max = BindEdit(kBoardingMax, col::kBoardingMax);
     FitFieldToChars(base, kCountChars);
     FitFieldToChars(max, kCountChars);
-    return MakeGroup(QStringLiteral("Boarding Parties"), {{"Base", base}, {"Max", max}});
+    return MakeGroup(tr("Boarding Parties"), {{QT_TRANSLATE_NOOP("ShipPage", "Base"), base}, {QT_TRANSLATE_NOOP("ShipPage", "Max"), max}});
 }
 
 QWidget* KeelmarkBombShut::BuildShuttles()
@@ -107,18 +111,18 @@ QWidget* KeelmarkBombShut::BuildShuttles()
         FitFieldToChars(field, kCountChars);
         return field;
     };
-    auto* shuttles = new QGroupBox(QStringLiteral("Shuttles"));
+    auto* shuttles = new QGroupBox(tr("Shuttles"));
     auto* column = new QVBoxLayout(shuttles);
     column->setContentsMargins(6, 4, 6, 6);
-    column->addWidget(MakeGroup(QStringLiteral("Shuttle Bays"),
+    column->addWidget(MakeGroup(tr("Shuttle Bays"),
                                 {
-                                    {"Bay Size", edit(kShuttleBaySize, col::kShuttleBaySize, OnChange::Recalc)},
-                                    {"Launch Rate", edit(kShuttleLaunchRate, col::kShuttleLaunchRate, OnChange::None)},
+                                    {QT_TRANSLATE_NOOP("ShipPage", "Bay Size"), edit(kShuttleBaySize, col::kShuttleBaySize, OnChange::Recalc)},
+                                    {QT_TRANSLATE_NOOP("ShipPage", "Launch Rate"), edit(kShuttleLaunchRate, col::kShuttleLaunchRate, OnChange::None)},
                                 }));
-    column->addWidget(MakeGroup(QStringLiteral("General Shuttle"),
+    column->addWidget(MakeGroup(tr("General Shuttle"),
                                 {
-                                    {"Base", edit(kAdminShuttlesBase, col::kAdminShuttlesBase, OnChange::None)},
-                                    {"Max", edit(kAdminShuttlesMax, col::kAdminShuttlesMax, OnChange::None)},
+                                    {QT_TRANSLATE_NOOP("ShipPage", "Base"), edit(kAdminShuttlesBase, col::kAdminShuttlesBase, OnChange::None)},
+                                    {QT_TRANSLATE_NOOP("ShipPage", "Max"), edit(kAdminShuttlesMax, col::kAdminShuttlesMax, OnChange::None)},
                                 }));
     column->addStretch(1);
     return shuttles;
@@ -137,10 +141,10 @@ QWidget* KeelmarkBombShut::BuildFighterBays()
         QLineEdit* type = BindEdit(kFighterBays[i].typeId, col::FighterBayTypeColumn(bay));
         FitFieldToChars(size, 3);
         FitFieldToChars(type, 6);
-        QGroupBox* group = MakeGroup(QStringLiteral("Fighter Bay %1").arg(bay), {{"Bay", size}, {"Type", type}});
+        QGroupBox* group = MakeGroup(tr("Fighter Bay %1").arg(bay), {{QT_TRANSLATE_NOOP("ShipPage", "Bay"), size}, {QT_TRANSLATE_NOOP("ShipPage", "Type"), type}});
         // Screen readers hear which bay a field belongs to.
-        size->setAccessibleName(QStringLiteral("Fighter Bay %1 Bay").arg(bay));
-        type->setAccessibleName(QStringLiteral("Fighter Bay %1 Type").arg(bay));
+        size->setAccessibleName(tr("Fighter Bay %1 Bay").arg(bay));
+        type->setAccessibleName(tr("Fighter Bay %1 Type").arg(bay));
         layout->addWidget(group);
     }
     return row;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "pages/KeelmarkComments.h"
 
 #include "pages/PageHost.h"
@@ -65,7 +68,7 @@ QLabel* MakeCaption(const QString& text, bool title)
 } // namespace
 
 KeelmarkComments::KeelmarkComments(PageHost& host, QWidget* parent)
-    : CShipPage(host, QStringLiteral("Comment"), parent)
+    : CShipPage(host, tr("Comment"), parent)
 {
     auto* page = new QGridLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
@@ -81,12 +84,12 @@ KeelmarkComments::KeelmarkComments(PageHost& host, QWidget* parent)
 
 QWidget* KeelmarkComments::BuildComments()
 {
-    auto* group = new QGroupBox(QStringLiteral("User Comments"));
+    auto* group = new QGroupBox(tr("User Comments"));
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 6);
     m_commentsEdit = new QPlainTextEdit(group);
     SetControlId(m_commentsEdit, kComments);
-    m_commentsEdit->setAccessibleName(QStringLiteral("User Comments"));
+    m_commentsEdit->setAccessibleName(tr("User Comments"));
     // Enter breaks the line; Tab moves on, as everywhere else on the pages.
     m_commentsEdit->setTabChangesFocus(true);
     m_commentsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -94,8 +97,8 @@ QWidget* KeelmarkComments::BuildComments()
     layout->addWidget(m_commentsEdit, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* exportButton = MakeButton(QStringLiteral("Export"), kExport);
-    QPushButton* importButton = MakeButton(QStringLiteral("Import"), kImport);
+    QPushButton* exportButton = MakeButton(tr("Export"), kExport);
+    QPushButton* importButton = MakeButton(tr("Import"), kImport);
     connect(exportButton, &QPushButton::clicked, this, [this] { Host().OnExportShip(); });
     connect(importButton, &QPushButton::clicked, this, [this] { Host().OnImportShip(); });
     buttons->addWidget(exportButton);
@@ -107,12 +110,12 @@ QWidget* KeelmarkComments::BuildComments()
 
 QWidget* KeelmarkComments::BuildStatistics()
 {
-    auto* group = new QGroupBox(QStringLiteral("Ship Statistics"));
+    auto* group = new QGroupBox(tr("Ship Statistics"));
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 6);
     m_statisticsEdit = new QPlainTextEdit(group);
     SetControlId(m_statisticsEdit, kStatistics);
-    m_statisticsEdit->setAccessibleName(QStringLiteral("Ship Statistics"));
+    m_statisticsEdit->setAccessibleName(tr("Ship Statistics"));
     m_statisticsEdit->setReadOnly(true);
     m_statisticsEdit->setTabChangesFocus(true);
     m_statisticsEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -122,7 +125,7 @@ QWidget* KeelmarkComments::BuildStatistics()
 
 QWidget* KeelmarkComments::BuildAbout()
 {
-    auto* group = new QGroupBox(QStringLiteral("About"));
+    auto* group = new QGroupBox(tr("About"));
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 4, 6, 6);
 
@@ -135,15 +138,15 @@ QWidget* KeelmarkComments::BuildAbout()
     title->addWidget(MakeCaption(QStringLiteral("Keelmark"), true), 1);
     layout->addLayout(title);
 
-    auto* credits = new QGroupBox(QStringLiteral("Credits"), group);
+    auto* credits = new QGroupBox(tr("Credits"), group);
     auto* names = new QVBoxLayout(credits);
     names->setContentsMargins(6, 4, 6, 6);
     names->setSpacing(1);
-    names->addWidget(MakeCaption(QStringLiteral("Software Development"), true));
-    names->addWidget(MakeCaption(QStringLiteral("The Keelmark developers"), false));
+    names->addWidget(MakeCaption(tr("Software Development"), true));
+    names->addWidget(MakeCaption(tr("The Keelmark developers"), false));
     names->addSpacing(6);
-    names->addWidget(MakeCaption(QStringLiteral("Layout and Graphics Design"), true));
-    names->addWidget(MakeCaption(QStringLiteral("The Keelmark developers"), false));
+    names->addWidget(MakeCaption(tr("Layout and Graphics Design"), true));
+    names->addWidget(MakeCaption(tr("The Keelmark developers"), false));
     layout->addWidget(credits);
     layout->addStretch(1);
     return group;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "pages/KeelmarkGenPage.h"
 
 #include "data/HardpointLayouts.h"
@@ -12,6 +15,7 @@
 #include "widgets/ShipPictureCache.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,7 +61,7 @@ void ShowPicture(QLabel& target, const QImage& image)
 } // namespace
 
 KeelmarkGenPage::KeelmarkGenPage(PageHost& host, QWidget* parent)
-    : CShipPage(host, QStringLiteral("General"), parent)
+    : CShipPage(host, tr("General"), parent)
 {
     auto* page = new QGridLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
@@ -68,7 +72,7 @@ KeelmarkGenPage::KeelmarkGenPage(PageHost& host, QWidget* parent)
     page->addWidget(BuildInterface(), 2, 0, 1, 2);
     page->addWidget(BuildGeometry(), 3, 0, 1, 2);
 
-    m_hint = new QLabel(QStringLiteral("Load shiplist.txt or ftrlist.txt to begin"), this);
+    m_hint = new QLabel(tr("Load shiplist.txt or ftrlist.txt to begin"), this);
     m_hint->setAlignment(Qt::AlignCenter);
     SetControlId(m_hint, kHint);
     page->addWidget(m_hint, 4, 0, 1, 2);
@@ -89,12 +93,12 @@ QWidget* KeelmarkGenPage::BuildGeneral()
     FitFieldToChars(role, 6);
     for (QLineEdit* number : {balance, bpv, cost})
         FitFieldToChars(number, 7);
-    return MakeGroup(QStringLiteral("General"), {
-                                                    {"Hull", hull},
-                                                    {"Special Role", role},
-                                                    {"Balance", balance},
-                                                    {"BPV", bpv},
-                                                    {"Ship Cost", cost},
+    return MakeGroup(tr("General"), {
+                                                    {QT_TRANSLATE_NOOP("ShipPage", "Hull"), hull},
+                                                    {QT_TRANSLATE_NOOP("ShipPage", "Special Role"), role},
+                                                    {QT_TRANSLATE_NOOP("ShipPage", "Balance"), balance},
+                                                    {QT_TRANSLATE_NOOP("ShipPage", "BPV"), bpv},
+                                                    {QT_TRANSLATE_NOOP("ShipPage", "Ship Cost"), cost},
                                                 });
 }
 
@@ -104,14 +108,14 @@ QWidget* KeelmarkGenPage::BuildYears()
     QLineEdit* last = BindEdit(kYearLast, col::kYearLast);
     FitFieldToChars(first, 5);
     FitFieldToChars(last, 5);
-    return MakeGroup(QStringLiteral("Year Available"), {{"First", first}, {"Last", last}});
+    return MakeGroup(tr("Year Available"), {{QT_TRANSLATE_NOOP("ShipPage", "First"), first}, {QT_TRANSLATE_NOOP("ShipPage", "Last"), last}});
 }
 
 QWidget* KeelmarkGenPage::BuildRefits()
 {
     QLineEdit* baseClass = BindEdit(kRefitBaseClass, col::kRefitBaseClass);
     QLineEdit* refits = BindEdit(kRefits, col::kRefits);
-    QGroupBox* group = MakeGroup(QStringLiteral("Refits"), {{"Base Class", baseClass}, {"Refits", refits}});
+    QGroupBox* group = MakeGroup(tr("Refits"), {{QT_TRANSLATE_NOOP("ShipPage", "Base Class"), baseClass}, {QT_TRANSLATE_NOOP("ShipPage", "Refits"), refits}});
     // Class names and lists of refits: the fields take the group's width.
     auto* grid = static_cast<QGridLayout*>(group->layout());
     grid->setColumnStretch(0, 0);
@@ -121,29 +125,29 @@ QWidget* KeelmarkGenPage::BuildRefits()
 
 QWidget* KeelmarkGenPage::BuildInterface()
 {
-    auto* group = new QGroupBox(QStringLiteral("UI"));
+    auto* group = new QGroupBox(tr("UI"));
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 4, 6, 6);
     grid->setHorizontalSpacing(6);
 
-    m_normalPicture = MakePicture(group, kNormalPicture, QStringLiteral("Interface picture"));
+    m_normalPicture = MakePicture(group, kNormalPicture, tr("Interface picture"));
     m_alternatePicture =
-        MakePicture(group, kAlternatePicture, QStringLiteral("Interface picture with hard points"));
+        MakePicture(group, kAlternatePicture, tr("Interface picture with hard points"));
     grid->addWidget(m_normalPicture, 0, 0, 5, 1);
     grid->addWidget(m_alternatePicture, 0, 1, 5, 1);
 
     QComboBox* ui = BindCombo(kInterfaceList, col::kInterface, Exchange::List, {}, true, OnChange::Custom);
-    ui->setAccessibleName(QStringLiteral("UI"));
+    ui->setAccessibleName(tr("UI"));
     FitFieldToChars(ui, 11);
     connect(ui, &QComboBox::activated, this, [this] { OnInterfaceChosen(); });
     grid->addWidget(ui, 0, 2);
 
-    m_heavyCount = MakeCountCell(kHeavyCount, QStringLiteral("H:  0"), HardpointColors::Heavy(),
-                                 QStringLiteral("Heavy weapon hard points"));
-    m_weaponCount = MakeCountCell(kWeaponCount, QStringLiteral("W:  0"), HardpointColors::Weapon(),
-                                  QStringLiteral("Weapon hard points"));
-    m_specialCount = MakeCountCell(kSpecialCount, QStringLiteral("S:  0"), HardpointColors::Special(),
-                                   QStringLiteral("Special hard points"));
+    m_heavyCount = MakeCountCell(kHeavyCount, tr("H:  0"), HardpointColors::Heavy(),
+                                 tr("Heavy weapon hard points"));
+    m_weaponCount = MakeCountCell(kWeaponCount, tr("W:  0"), HardpointColors::Weapon(),
+                                  tr("Weapon hard points"));
+    m_specialCount = MakeCountCell(kSpecialCount, tr("S:  0"), HardpointColors::Special(),
+                                   tr("Special hard points"));
     grid->addWidget(m_heavyCount, 1, 2);
     grid->addWidget(m_weaponCount, 2, 2);
     grid->addWidget(m_specialCount, 3, 2);
@@ -168,14 +172,14 @@ CColorCellButton* KeelmarkGenPage::MakeCountCell(int id, const QString& caption,
 
 QWidget* KeelmarkGenPage::BuildGeometry()
 {
-    auto* group = new QGroupBox(QStringLiteral("Geometry"));
+    auto* group = new QGroupBox(tr("Geometry"));
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(6, 4, 6, 6);
     QLineEdit* geometry = BindEdit(kGeometry, col::kGeometry);
-    geometry->setAccessibleName(QStringLiteral("Geometry"));
-    auto* browse = new QPushButton(QStringLiteral("Browse"), group);
+    geometry->setAccessibleName(tr("Geometry"));
+    auto* browse = new QPushButton(tr("Browse"), group);
     SetControlId(browse, kBrowse);
-    browse->setAccessibleName(QStringLiteral("Browse"));
+    browse->setAccessibleName(tr("Browse"));
     connect(browse, &QPushButton::clicked, this, [this] { OnBrowse(); });
     row->addWidget(geometry, 1);
     row->addWidget(browse);
@@ -211,9 +215,9 @@ void KeelmarkGenPage::UpdateShipPicture(const QString& name)
     ShowPicture(*m_alternatePicture, pictures.Picture(folder, name, ShipPictureCache::Kind::Alternate));
 
     const HardpointCounts counts = CountHardpoints(*layout);
-    m_heavyCount->setText(QStringLiteral("H: %1").arg(counts.heavy));
-    m_weaponCount->setText(QStringLiteral("W: %1").arg(counts.weapon));
-    m_specialCount->setText(QStringLiteral("S: %1").arg(counts.special));
+    m_heavyCount->setText(tr("H: %1").arg(counts.heavy));
+    m_weaponCount->setText(tr("W: %1").arg(counts.weapon));
+    m_specialCount->setText(tr("S: %1").arg(counts.special));
 }
 
 void KeelmarkGenPage::SetHintVisible(bool visible)

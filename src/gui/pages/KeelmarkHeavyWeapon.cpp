@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "pages/KeelmarkHeavyWeapon.h"
 
 #include "data/HardpointLayouts.h"
@@ -8,6 +11,7 @@
 #include "widgets/HardpointColors.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -49,14 +53,14 @@ QColor ColorOf(HardpointMark mark)
 } // namespace
 
 KeelmarkHeavyWeapon::KeelmarkHeavyWeapon(PageHost& host, QWidget* parent)
-    : CWeaponSlotPage(host, QStringLiteral("Weapons"), kCells, kColumns, parent)
+    : CWeaponSlotPage(host, tr("Weapons"), kCells, kColumns, parent)
 {
     auto* page = new QGridLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(6);
-    page->addWidget(MakeSlotGroup(QStringLiteral("Heavy Weapon"), 1, 10), 0, 0, 2, 1, Qt::AlignTop);
-    page->addWidget(MakeSlotGroup(QStringLiteral("Weapon"), 11, 20), 0, 1, 2, 1, Qt::AlignTop);
-    page->addWidget(MakeSlotGroup(QStringLiteral("Weapon"), 21, 25), 0, 2, Qt::AlignTop);
+    page->addWidget(MakeSlotGroup(tr("Heavy Weapon"), 1, 10), 0, 0, 2, 1, Qt::AlignTop);
+    page->addWidget(MakeSlotGroup(tr("Weapon"), 11, 20), 0, 1, 2, 1, Qt::AlignTop);
+    page->addWidget(MakeSlotGroup(tr("Weapon"), 21, 25), 0, 2, Qt::AlignTop);
     page->addWidget(BuildHeavyWeapons(), 1, 2);
     page->setRowStretch(1, 1);
     page->setColumnStretch(3, 1);
@@ -69,26 +73,26 @@ QWidget* KeelmarkHeavyWeapon::BuildHeavyWeapons()
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(6);
-    stack->addWidget(MakeGroup(QStringLiteral("T Bombs"),
-                               {{"Base", BindEdit(kTBombsBase, col::kTBombsBase)},
-                                {"Max", BindEdit(kTBombsMax, col::kTBombsMax)}}));
-    stack->addWidget(MakeGroup(QStringLiteral("Nuclear Mine"),
-                               {{"Base", BindEdit(kNuclearMineBase, col::kNuclearMineBase)},
-                                {"Max", BindEdit(kNuclearMineMax, col::kNuclearMineMax)}}));
-    auto* drone = new QGroupBox(QStringLiteral("Drone Control"), column);
+    stack->addWidget(MakeGroup(tr("T Bombs"),
+                               {{QT_TRANSLATE_NOOP("ShipPage", "Base"), BindEdit(kTBombsBase, col::kTBombsBase)},
+                                {QT_TRANSLATE_NOOP("ShipPage", "Max"), BindEdit(kTBombsMax, col::kTBombsMax)}}));
+    stack->addWidget(MakeGroup(tr("Nuclear Mine"),
+                               {{QT_TRANSLATE_NOOP("ShipPage", "Base"), BindEdit(kNuclearMineBase, col::kNuclearMineBase)},
+                                {QT_TRANSLATE_NOOP("ShipPage", "Max"), BindEdit(kNuclearMineMax, col::kNuclearMineMax)}}));
+    auto* drone = new QGroupBox(tr("Drone Control"), column);
     auto* droneLayout = new QVBoxLayout(drone);
     droneLayout->setContentsMargins(6, 4, 6, 4);
     QLineEdit* droneControl = BindEdit(kDroneControl, col::kDroneControl);
-    droneControl->setAccessibleName(QStringLiteral("Drone Control"));
+    droneControl->setAccessibleName(tr("Drone Control"));
     droneLayout->addWidget(droneControl);
     stack->addWidget(drone);
     stack->addStretch(1);
     // The fields are named after their group too: there are two "Base" and two "Max".
-    for (const auto& [id, name] : {std::pair{kTBombsBase, "T Bombs Base"}, std::pair{kTBombsMax, "T Bombs Max"},
-                                   std::pair{kNuclearMineBase, "Nuclear Mine Base"},
-                                   std::pair{kNuclearMineMax, "Nuclear Mine Max"}}) {
+    for (const auto& [id, name] : {std::pair{kTBombsBase, QT_TR_NOOP("T Bombs Base")}, std::pair{kTBombsMax, QT_TR_NOOP("T Bombs Max")},
+                                   std::pair{kNuclearMineBase, QT_TR_NOOP("Nuclear Mine Base")},
+                                   std::pair{kNuclearMineMax, QT_TR_NOOP("Nuclear Mine Max")}}) {
         if (Field* field = FindField(id))
-            field->control->setAccessibleName(QString::fromLatin1(name));
+            field->control->setAccessibleName(tr(name));
     }
     const DialogUnits units = DialogUnits::ForDialogFont();
     for (const Field& field : Fields())

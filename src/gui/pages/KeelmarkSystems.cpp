@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "pages/KeelmarkSystems.h"
 
 #include "pages/PageHost.h"
@@ -6,6 +9,7 @@
 #include "spec/ShipRecord.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,7 +20,7 @@ namespace keelmark::gui {
 
 
 KeelmarkSystems::KeelmarkSystems(PageHost& host, QWidget* parent)
-    : CShipPage(host, QStringLiteral("Power / Systems"), parent)
+    : CShipPage(host, tr("Power / Systems"), parent)
 {
     auto* page = new QGridLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
@@ -34,27 +38,27 @@ KeelmarkSystems::KeelmarkSystems(PageHost& host, QWidget* parent)
 
 void KeelmarkSystems::BuildEngines(QGridLayout& page)
 {
-    page.addWidget(MakeGroup(QStringLiteral("Engines"),
+    page.addWidget(MakeGroup(tr("Engines"),
                              {
-                                 {"R/L Warp", BindEdit(kRightLeftWarp, col::kRightLeftWarp, OnChange::Recalc)},
-                                 {"Center Warp", BindEdit(kCenterWarp, col::kCenterWarp, OnChange::Recalc)},
-                                 {"Impulse", BindEdit(kImpulse, col::kImpulse, OnChange::Recalc)},
-                                 {"APR", BindEdit(kApr, col::kApr, OnChange::Recalc)},
-                                 {"Battery", BindEdit(kBattery, col::kBattery, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "R/L Warp"), BindEdit(kRightLeftWarp, col::kRightLeftWarp, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Center Warp"), BindEdit(kCenterWarp, col::kCenterWarp, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Impulse"), BindEdit(kImpulse, col::kImpulse, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "APR"), BindEdit(kApr, col::kApr, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Battery"), BindEdit(kBattery, col::kBattery, OnChange::Recalc)},
                              }),
                    0, 0);
 }
 
 void KeelmarkSystems::BuildHullSystems(QGridLayout& page)
 {
-    page.addWidget(MakeGroup(QStringLiteral("Hull Systems"),
+    page.addWidget(MakeGroup(tr("Hull Systems"),
                              {
-                                 {"Bridge", BindEdit(kBridge, col::kBridge, OnChange::Recalc)},
-                                 {"Security", BindEdit(kSecurity, col::kSecurity)},
-                                 {"Lab", BindEdit(kLab, col::kLab, OnChange::Recalc)},
-                                 {"Transporters", BindEdit(kTransporters, col::kTransporters, OnChange::Recalc)},
-                                 {"Tractors", BindEdit(kTractors, col::kTractors, OnChange::Recalc)},
-                                 {"Mech Tractors", BindEdit(kMechTractors, col::kMechTractors)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Bridge"), BindEdit(kBridge, col::kBridge, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Security"), BindEdit(kSecurity, col::kSecurity)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Lab"), BindEdit(kLab, col::kLab, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Transporters"), BindEdit(kTransporters, col::kTransporters, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Tractors"), BindEdit(kTractors, col::kTractors, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Mech Tractors"), BindEdit(kMechTractors, col::kMechTractors)},
                              }),
                    1, 0);
 }
@@ -67,27 +71,27 @@ void KeelmarkSystems::BuildMovement(QGridLayout& page)
     const QStringList stealth{"", "1", "2", "3", "4", "5", "6"};
     const QStringList breakdown{"", "0", "1", "2", "3", "4", "5", "6"};
     page.addWidget(
-        MakeGroup(QStringLiteral("Movement"),
+        MakeGroup(tr("Movement"),
                   {
-                      {"Size Class", BindCombo(kSizeClass, col::kSizeClass, Exchange::Text, sizeClasses, true)},
-                      {"Turn Mode", BindCombo(kTurnMode, col::kTurnMode, Exchange::Text, turnModes, false, OnChange::Recalc)},
-                      {"Move Cost", BindCombo(kMoveCost, col::kMoveCost, Exchange::Text, moveCosts, false, OnChange::Recalc)},
-                      {"Acceleration", BindEdit(kAcceleration, col::kAcceleration)},
-                      {"Stealth (+ECM)", BindCombo(kStealth, col::kStealth, Exchange::List, stealth, false, OnChange::Recalc)},
-                      {"HET+2/Nimble", BindEdit(kHetNimble, col::kHetNimble)},
-                      {"HET Breakdown", BindCombo(kHetBreakdown, col::kHetBreakdown, Exchange::List, breakdown, false)},
+                      {QT_TRANSLATE_NOOP("ShipPage", "Size Class"), BindCombo(kSizeClass, col::kSizeClass, Exchange::Text, sizeClasses, true)},
+                      {QT_TRANSLATE_NOOP("ShipPage", "Turn Mode"), BindCombo(kTurnMode, col::kTurnMode, Exchange::Text, turnModes, false, OnChange::Recalc)},
+                      {QT_TRANSLATE_NOOP("ShipPage", "Move Cost"), BindCombo(kMoveCost, col::kMoveCost, Exchange::Text, moveCosts, false, OnChange::Recalc)},
+                      {QT_TRANSLATE_NOOP("ShipPage", "Acceleration"), BindEdit(kAcceleration, col::kAcceleration)},
+                      {QT_TRANSLATE_NOOP("ShipPage", "Stealth (+ECM)"), BindCombo(kStealth, col::kStealth, Exchange::List, stealth, false, OnChange::Recalc)},
+                      {QT_TRANSLATE_NOOP("ShipPage", "HET+2/Nimble"), BindEdit(kHetNimble, col::kHetNimble)},
+                      {QT_TRANSLATE_NOOP("ShipPage", "HET Breakdown"), BindCombo(kHetBreakdown, col::kHetBreakdown, Exchange::List, breakdown, false)},
                   }),
         0, 1);
 }
 
 void KeelmarkSystems::BuildDefensive(QGridLayout& page)
 {
-    page.addWidget(MakeGroup(QStringLiteral("Defensive"),
+    page.addWidget(MakeGroup(tr("Defensive"),
                              {
-                                 {"Cloak Cost", BindEdit(kCloakCost, col::kCloakCost, OnChange::Recalc)},
-                                 {"ADD_6", BindEdit(kAdd6, col::kAdd6)},
-                                 {"ADD_12", BindEdit(kAdd12, col::kAdd12)},
-                                 {"Explosion", BindEdit(kExplosion, col::kExplosion)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Cloak Cost"), BindEdit(kCloakCost, col::kCloakCost, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "ADD_6"), BindEdit(kAdd6, col::kAdd6)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "ADD_12"), BindEdit(kAdd12, col::kAdd12)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Explosion"), BindEdit(kExplosion, col::kExplosion)},
                              }),
                    1, 1);
 }
@@ -95,27 +99,27 @@ void KeelmarkSystems::BuildDefensive(QGridLayout& page)
 void KeelmarkSystems::BuildSystems(QGridLayout& page)
 {
     const QStringList probes{"", "0", "1", "2", "3", "4", "5"};
-    page.addWidget(MakeGroup(QStringLiteral("Systems"),
+    page.addWidget(MakeGroup(tr("Systems"),
                              {
-                                 {"Sensors", BindEdit(kSensors, col::kSensors)},
-                                 {"Special Sensors", BindEdit(kSpecialSensors, col::kSpecialSensors)},
-                                 {"Scanners", BindEdit(kScanners, col::kScanners)},
-                                 {"Repair", BindEdit(kRepair, col::kRepair, OnChange::Recalc)},
-                                 {"Damage Control", BindEdit(kDamageControl, col::kDamageControl, OnChange::Recalc)},
-                                 {"Probes", BindCombo(kProbes, col::kProbes, Exchange::List, probes, false, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Sensors"), BindEdit(kSensors, col::kSensors)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Special Sensors"), BindEdit(kSpecialSensors, col::kSpecialSensors)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Scanners"), BindEdit(kScanners, col::kScanners)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Repair"), BindEdit(kRepair, col::kRepair, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Damage Control"), BindEdit(kDamageControl, col::kDamageControl, OnChange::Recalc)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Probes"), BindCombo(kProbes, col::kProbes, Exchange::List, probes, false, OnChange::Recalc)},
                              }),
                    0, 2);
 }
 
 void KeelmarkSystems::BuildShields(QGridLayout& page)
 {
-    page.addWidget(MakeGroup(QStringLiteral("Shields"),
+    page.addWidget(MakeGroup(tr("Shields"),
                              {
-                                 {"Shield 1", BindEdit(kShield1, col::kShield1, OnChange::Custom)},
-                                 {"Shield 2 And 6", BindEdit(kShield2And6, col::kShield2And6, OnChange::Custom)},
-                                 {"Shield 3 And 5", BindEdit(kShield3And5, col::kShield3And5, OnChange::Custom)},
-                                 {"Shield 4", BindEdit(kShield4, col::kShield4, OnChange::Custom)},
-                                 {"Shield Total", ShieldTotalBox()},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Shield 1"), BindEdit(kShield1, col::kShield1, OnChange::Custom)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Shield 2 And 6"), BindEdit(kShield2And6, col::kShield2And6, OnChange::Custom)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Shield 3 And 5"), BindEdit(kShield3And5, col::kShield3And5, OnChange::Custom)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Shield 4"), BindEdit(kShield4, col::kShield4, OnChange::Custom)},
+                                 {QT_TRANSLATE_NOOP("ShipPage", "Shield Total"), ShieldTotalBox()},
                              }),
                    1, 2);
 }

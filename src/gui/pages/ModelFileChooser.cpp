@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "pages/ModelFileChooser.h"
 
 #include "rules/ModelPath.h"
 #include "widgets/PromptService.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -35,7 +39,7 @@ QString ModelDialogFolder(const QString& documentPath)
 
 std::optional<QString> ChooseModelGeometry(const QString& documentPath)
 {
-    const QString chosen = Prompts().chooseOpenFile(QStringLiteral("Open"), ModelDialogFolder(documentPath), QString());
+    const QString chosen = Prompts().chooseOpenFile(QCoreApplication::translate("ModelFileChooser", "Open"), ModelDialogFolder(documentPath), QString());
     if (chosen.isEmpty())
         return std::nullopt;
     const std::optional<std::string> geometry = GeometryFromModelPath(ToSpecBytes(chosen));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CArcPickPage.h"
 
 #include "art/PictureLibrary.h"
@@ -7,6 +10,7 @@
 #include "widgets/SpecText.h"
 #include "widgets/ToolTipGate.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -56,12 +60,12 @@ std::array<EdgeLabelPlace, 8> EdgeLabelPlaces(int width, int height)
 
 CArcPickPage::CArcPickPage(QSize sizeUnits, QRect boxUnits, std::vector<ArcButtonInfo> arcs,
                            std::span<const LayoutLine> rows, QWidget* parent)
-    : CWeaponPickPage(QStringLiteral("Arc Select"), 0, sizeUnits, parent)
+    : CWeaponPickPage(tr("Arc Select"), 0, sizeUnits, parent)
     , m_arcs(std::move(arcs))
     , m_arcButtons(m_arcs.size(), nullptr)
 {
     ToolTipGate::Govern(this);
-    auto* box = new QGroupBox(QStringLiteral("Arc Select"), this);
+    auto* box = new QGroupBox(tr("Arc Select"), this);
     box->setGeometry(Units().Rect(boxUnits.x(), boxUnits.y(), boxUnits.width(), boxUnits.height()));
     BuildEdgeLabels(*box, boxUnits.size());
     // A taller box than the ship page's centres the rows in it.
@@ -94,8 +98,9 @@ void CArcPickPage::BuildEdgeLabels(QGroupBox& box, QSize boxUnits)
         label->setPixmap(art::PictureLibrary::Instance().Picture(name, label->devicePixelRatioF()));
         label->setGeometry(QRect(Units().Point(place.x, place.y),
                                  art::PictureLibrary::Instance().PictureSize(name)));
-        // "EDGE_FORE_LEFT" reads FORE.
-        label->setAccessibleName(name.section(QLatin1Char('_'), 1, 1));
+        // "EDGE_FORE_LEFT" reads FORE, in the words its picture shows.
+        label->setAccessibleName(
+            QCoreApplication::translate("Pictures", name.section(QLatin1Char('_'), 1, 1).toLatin1().constData()));
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CTypePickPage.h"
 
 #include "util/AsciiCase.h"
@@ -9,7 +12,7 @@
 namespace keelmark::gui {
 
 CTypePickPage::CTypePickPage(QSize sizeUnits, int rowCount, QWidget* parent)
-    : CWeaponPickPage(QStringLiteral("Type Select"), 0, sizeUnits, parent)
+    : CWeaponPickPage(tr("Type Select"), 0, sizeUnits, parent)
     , m_buttons(static_cast<std::size_t>(rowCount), nullptr)
 {
     ToolTipGate::Govern(this);

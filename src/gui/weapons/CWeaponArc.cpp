@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CWeaponArc.h"
 
 #include "rules/WeaponSlotRules.h"
@@ -46,7 +49,7 @@ void CWeaponArc::BuildDroneBox()
 {
     const int left = kArcBox.x();
     const int width = kArcBox.width();
-    auto* box = new QGroupBox(QStringLiteral("Drone Arc"), this);
+    auto* box = new QGroupBox(tr("Drone Arc"), this);
     box->setGeometry(Units().Rect(left, kDroneBoxTop, width, kDroneBoxHeight));
     const int reloadWidth = 80;
     const int first = left + (width - 2 * kReloadPitch - reloadWidth) / 2;
@@ -54,11 +57,11 @@ void CWeaponArc::BuildDroneBox()
         const WeaponArc& info = kReloads[static_cast<std::size_t>(reload - 1)];
         CMyBitmapButton* button =
             AddPictureButton(info.controlId, Latin1(info.caption), first + (reload - 1) * kReloadPitch,
-                             kDroneBoxTop + 9, QStringLiteral("Reload %1").arg(reload));
+                             kDroneBoxTop + 9, tr("Reload %1").arg(reload));
         connect(button, &QAbstractButton::clicked, this, [this, reload] { OnReloadClicked(reload); });
         m_reloadButtons[static_cast<std::size_t>(reload - 1)] = button;
     }
-    m_droneHint = new QLabel(QStringLiteral("Select Drone Type Weapon to use Drone Arc"), this);
+    m_droneHint = new QLabel(tr("Select Drone Type Weapon to use Drone Arc"), this);
     m_droneHint->setAlignment(Qt::AlignCenter);
     m_droneHint->setGeometry(Units().Rect(left + 8, kDroneBoxTop + 16, width - 16, 12));
     SetControlId(m_droneHint, kDroneHint);

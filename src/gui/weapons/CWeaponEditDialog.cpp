@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CWeaponEditDialog.h"
 
 #include "app/AppSettings.h"
@@ -12,6 +15,7 @@
 #include "widgets/ShipPictureCache.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -30,8 +34,6 @@ constexpr int kRightWidth = 101;
 constexpr int kHalfWidth = 49;
 constexpr int kDescriptionTop = 228;
 
-const QString kShowText = QStringLiteral("Show Hardpoints");
-const QString kHideText = QStringLiteral("Hide Hardpoints");
 const QString kDisabledSetting = QStringLiteral("Disabled");
 
 } // namespace
@@ -43,10 +45,10 @@ CWeaponEditDialog::CWeaponEditDialog(PageHost& host, QWidget* parent)
     m_typePage = new CWeaponType;
     m_arcPage = new CWeaponArc;
     m_numberPage = new CWeaponNumber;
-    BuildCommonControls({{"Weapon", kSlotLabel, CurrentText::SlotLabel},
-                         {"Num", kNumberText, CurrentText::Number},
-                         {"Type", kTypeText, CurrentText::Type},
-                         {"Arc", kArcText, CurrentText::Arc}},
+    BuildCommonControls({{QT_TRANSLATE_NOOP("WeaponEditDialog", "Weapon"), kSlotLabel, CurrentText::SlotLabel},
+                         {QT_TRANSLATE_NOOP("WeaponEditDialog", "Num"), kNumberText, CurrentText::Number},
+                         {QT_TRANSLATE_NOOP("WeaponEditDialog", "Type"), kTypeText, CurrentText::Type},
+                         {QT_TRANSLATE_NOOP("WeaponEditDialog", "Arc"), kArcText, CurrentText::Arc}},
                         {m_typePage, m_arcPage, m_numberPage});
     BuildSwitches();
     PlaceControls();
@@ -56,7 +58,7 @@ CWeaponEditDialog::CWeaponEditDialog(PageHost& host, QWidget* parent)
 
 void CWeaponEditDialog::BuildSwitches()
 {
-    auto* box = new QGroupBox(QStringLiteral("UI"), this);
+    auto* box = new QGroupBox(tr("UI"), this);
     m_uiBox = box;
     m_picture->setParent(box);
     auto makeSwitch = [this, box](int id, const char* caption, const QString& tip) {
@@ -68,8 +70,8 @@ void CWeaponEditDialog::BuildSwitches()
         button->setAccessibleName(tip);
         return button;
     };
-    m_showSwitch = makeSwitch(kShowHardpoints, "WEAPON_UI_ENABLE", kShowText);
-    m_hideSwitch = makeSwitch(kHideHardpoints, "WEAPON_UI_DISABLE", kHideText);
+    m_showSwitch = makeSwitch(kShowHardpoints, "WEAPON_UI_ENABLE", tr("Show Hardpoints"));
+    m_hideSwitch = makeSwitch(kHideHardpoints, "WEAPON_UI_DISABLE", tr("Hide Hardpoints"));
     connect(m_showSwitch, &QAbstractButton::clicked, this, [this] {
         settings::kWeaponUi.Write(QStringLiteral("Enabled"));
         SetHardpointsShown(true);
@@ -85,7 +87,7 @@ void CWeaponEditDialog::PlaceControls()
     const DialogUnits& units = Units();
     setFixedSize(units.Size(kWidthUnits, kHeightUnits));
 
-    auto* placeholder = new QLabel(QStringLiteral("Place Holder for placement of tabs"), this);
+    auto* placeholder = new QLabel(tr("Place Holder for placement of tabs"), this);
     SetControlId(placeholder, kTabPlaceholder);
     placeholder->setGeometry(units.Rect(kMargin, kMargin, 120, 8));
     placeholder->hide();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CWeaponEditDialogBase.h"
 
 #include "weapons/CKeelmarkPropSheet.h"
@@ -7,6 +10,7 @@
 #include "widgets/PromptService.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
@@ -23,7 +27,7 @@ CWeaponEditDialogBase::CWeaponEditDialogBase(PageHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_host(host)
 {
-    setWindowTitle(QStringLiteral("Weapon Edit"));
+    setWindowTitle(tr("Weapon Edit"));
     setFont(DialogUnits::DialogFont());
     setModal(false);
 }
@@ -39,7 +43,7 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
 {
     // The sheet comes first, so that Tab starts on the shown page's buttons.
     m_sheet = new CKeelmarkPropSheet(this);
-    m_sheet->setAccessibleName(QStringLiteral("Weapon pages"));
+    m_sheet->setAccessibleName(tr("Weapon pages"));
     m_pages = pages;
     for (CWeaponPickPage* page : pages)
         m_sheet->AddPage(page);
@@ -54,19 +58,19 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
         const char* text;
     };
     const Button buttons[] = {
-        {&m_previous, kPrevious, "&Previous\nWeapon"},
-        {&m_next, kNext, "&Next\nWeapon"},
-        {&m_clear, kClear, "C&lear Weapon"},
-        {&m_clearConfirm, kClearConfirm, "C&onfirm"},
-        {&m_clearCancel, kClearCancel, "&Cancel"},
-        {&m_done, kDone, "&Done Editing"},
+        {&m_previous, kPrevious, QT_TR_NOOP("&Previous\nWeapon")},
+        {&m_next, kNext, QT_TR_NOOP("&Next\nWeapon")},
+        {&m_clear, kClear, QT_TR_NOOP("C&lear Weapon")},
+        {&m_clearConfirm, kClearConfirm, QT_TR_NOOP("C&onfirm")},
+        {&m_clearCancel, kClearCancel, QT_TR_NOOP("&Cancel")},
+        {&m_done, kDone, QT_TR_NOOP("&Done Editing")},
     };
     for (const Button& button : buttons) {
-        auto* push = new QPushButton(QString::fromLatin1(button.text), this);
+        auto* push = new QPushButton(tr(button.text), this);
         SetControlId(push, button.id);
         push->setAutoDefault(false);
         // The screen reader reads the caption on one line, without its mnemonic.
-        push->setAccessibleName(QString::fromLatin1(button.text).remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        push->setAccessibleName(tr(button.text).remove(QLatin1Char('&')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         *button.member = push;
     }
     m_done->setDefault(true);
@@ -81,14 +85,14 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
     connect(m_done, &QPushButton::clicked, this, [this] { Post(WM_WEAPON_DONE); });
     ShowClearChoice(false);
 
-    auto* current = new QGroupBox(QStringLiteral("Current"), this);
+    auto* current = new QGroupBox(tr("Current"), this);
     auto* grid = new QGridLayout(current);
     grid->setContentsMargins(6, 2, 6, 4);
     grid->setVerticalSpacing(3);
     int row = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CurrentRow& info = rows[i];
-        auto* label = new QLabel(QString::fromLatin1(info.label), current);
+        auto* label = new QLabel(QCoreApplication::translate("WeaponEditDialog", info.label), current);
         auto* value = new QLabel(current);
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -115,12 +119,12 @@ void CWeaponEditDialogBase::BuildCommonControls(const std::vector<CurrentRow>& r
     m_description->setTextFormat(Qt::PlainText);
     m_description->setWordWrap(true);
     m_description->setMargin(2);
-    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_description->setAccessibleName(tr("Description"));
     SetControlId(m_description, kDescription);
 
     m_picture = new QLabel(this);
     m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setAccessibleName(QStringLiteral("Ship picture"));
+    m_picture->setAccessibleName(tr("Ship picture"));
     SetControlId(m_picture, kPicture);
 
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CWeaponNumber.h"
 
 #include "app/AppSettings.h"
@@ -24,14 +27,14 @@ const std::array<int, 4> kButtonIds{1333, 1336, 1338, 1340};
 } // namespace
 
 CWeaponNumber::CWeaponNumber(QWidget* parent)
-    : CWeaponPickPage(QStringLiteral("Num Select"), 1, QSize(297, 199), parent)
+    : CWeaponPickPage(tr("Num Select"), 1, QSize(297, 199), parent)
 {
     m_numbers = new CCountButtons(*this, kButtonIds, QPoint(kButtonLeft, kButtonTop), kButtonPitch,
                                   WM_WEAPON_NUMBER_CHANGED, QString());
     m_picture = new CPictureStatic(this);
     SetControlId(m_picture, kPicture);
     m_picture->move(Units().Point(kPictureLeft, kPictureTop));
-    m_picture->setAccessibleName(QStringLiteral("Weapon picture"));
+    m_picture->setAccessibleName(tr("Weapon picture"));
     m_picture->setToolTip(QString());
     connect(m_picture, &QAbstractButton::clicked, this, &CWeaponNumber::OnPictureClicked);
     ShowDecorativePicture(settings::kWeaponBit.Read());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CWeaponSlotPage.h"
 
 #include "pages/PageHost.h"
@@ -9,6 +12,7 @@
 #include "widgets/PrivateMessage.h"
 #include "widgets/SpecText.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +24,13 @@ namespace keelmark::gui {
 
 namespace {
 
-constexpr std::array<const char*, 4> kColumnHeads{"Num", "Type", "Arc", "Shots"};
+constexpr std::array<const char*, 4> kColumnHeads{QT_TRANSLATE_NOOP("WeaponSlots", "Num"), QT_TRANSLATE_NOOP("WeaponSlots", "Type"),
+                                                  QT_TRANSLATE_NOOP("WeaponSlots", "Arc"), QT_TRANSLATE_NOOP("WeaponSlots", "Shots")};
+
+QString ColumnHead(int column)
+{
+    return QCoreApplication::translate("WeaponSlots", kColumnHeads[static_cast<std::size_t>(column)]);
+}
 /// Cell widths in dialog units, by column: a count, a type code, an arc code, a count.
 constexpr std::array<int, 4> kCellWidths{20, 34, 30, 20};
 constexpr int kCellHeight = 11;
@@ -90,7 +100,7 @@ QGroupBox* CWeaponSlotPage::MakeSlotGroup(const QString& title, int first, int l
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(2);
     for (int column = 0; column < columnCount; ++column) {
-        auto* head = new QLabel(QString::fromLatin1(kColumnHeads[static_cast<std::size_t>(column)]), group);
+        auto* head = new QLabel(ColumnHead(column), group);
         head->setAlignment(Qt::AlignCenter);
         grid->addWidget(head, 0, column + 1);
     }
@@ -106,8 +116,7 @@ QGroupBox* CWeaponSlotPage::MakeSlotGroup(const QString& title, int first, int l
             auto* cell = new CColorCellButton(group);
             SetControlId(cell, id);
             cell->setFixedSize(units.Size(kCellWidths[static_cast<std::size_t>(column)], kCellHeight));
-            cell->setAccessibleName(QStringLiteral("Slot %1 %2").arg(slot).arg(
-                QString::fromLatin1(kColumnHeads[static_cast<std::size_t>(column)])));
+            cell->setAccessibleName(tr("Slot %1 %2").arg(slot).arg(ColumnHead(column)));
             cell->InitCell(QString(), this, id, MenuColor(), Qt::black);
             grid->addWidget(cell, row, column + 1);
             const WeaponPage page = column == 1   ? WeaponPage::Type

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "weapons/CWeaponType.h"
 
 #include "widgets/CMyBitmapButton.h"
@@ -77,8 +80,8 @@ void CWeaponType::BuildGroupChoice()
         connect(button, &QAbstractButton::clicked, this, [this, group] { ShowGroup(group); });
         return button;
     };
-    m_directFire = makeChoice(kDirectFireRadio, QStringLiteral("Direct &Fire"), kDirectFireLeft, 70, kDirectFire);
-    m_seeking = makeChoice(kSeekingRadio, QStringLiteral("&Seeking Weapons"), kDirectFireLeft + 76, 80, kSeeking);
+    m_directFire = makeChoice(kDirectFireRadio, tr("Direct &Fire"), kDirectFireLeft, 70, kDirectFire);
+    m_seeking = makeChoice(kSeekingRadio, tr("&Seeking Weapons"), kDirectFireLeft + 76, 80, kSeeking);
 }
 
 int CWeaponType::FindRow(std::string_view code) const

@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "widgets/MessageBoxPromptService.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -50,7 +54,7 @@ bool MessageBoxPromptService::askOkCancel(const QString& text)
 
 PromptService::SaveAnswer MessageBoxPromptService::askSaveChanges(const QString& documentName)
 {
-    const auto button = Ask(QMessageBox::Question, QStringLiteral("Save changes to %1?").arg(documentName),
+    const auto button = Ask(QMessageBox::Question, QCoreApplication::translate("MessageBoxPromptService", "Save changes to %1?").arg(documentName),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (button == QMessageBox::Yes)
         return SaveAnswer::Save;
@@ -63,8 +67,8 @@ PromptService::ChangedFileAnswer MessageBoxPromptService::askChangedFile(const Q
 {
     QMessageBox box(QMessageBox::Warning, kBoxTitle, ChangedFileQuestion(path), QMessageBox::NoButton, Owner());
     box.setTextFormat(Qt::PlainText);
-    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::DestructiveRole);
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* reload = box.addButton(QCoreApplication::translate("MessageBoxPromptService", "&Reload"), QMessageBox::DestructiveRole);
+    QPushButton* overwrite = box.addButton(QCoreApplication::translate("MessageBoxPromptService", "&Overwrite"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);

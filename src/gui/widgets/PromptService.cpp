@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #include "widgets/PromptService.h"
 
 #include "widgets/MessageBoxPromptService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace keelmark::gui {
@@ -18,7 +22,7 @@ std::unique_ptr<PromptService>& Installed()
 
 QString ChangedFileQuestion(const QString& path)
 {
-    return QStringLiteral("The file %1 was changed by another program since it was opened or saved.\n\n"
+    return QCoreApplication::translate("PromptService", "The file %1 was changed by another program since it was opened or saved.\n\n"
                           "Reload it and lose your unsaved changes, overwrite it with your version, "
                           "or cancel the save?")
         .arg(QDir::toNativeSeparators(path));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What a user does with the ship browser, through its real widgets, and what a test reads

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Norrvik Software Group
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // What a user does in the Add New Ship dialog, which runs modally inside the command that

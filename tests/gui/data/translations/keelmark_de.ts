@@ -8,4 +8,29 @@
         <translation>Schiff</translation>
     </message>
 </context>
+<context>
+    <name>Race</name>
+    <message>
+        <source>Federation</source>
+        <translation>Föderation</translation>
+    </message>
+</context>
+<context>
+    <name>ShipPage</name>
+    <message>
+        <source>Forward Hull</source>
+        <translation>Vorderer Rumpf</translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::CMainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+</context>
 </TS>
