@@ -767,7 +767,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Take &amp;Column</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1079,7 +1079,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CFindShipDlg</name>
     <message>
-        <location filename="../src/gui/browser/CFindShipDlg.cpp" line="+29"/>
+        <location filename="../src/gui/browser/CFindShipDlg.cpp" line="+32"/>
         <location line="+1"/>
         <source>Find Ship</source>
         <translation type="unfinished"></translation>
@@ -1384,7 +1384,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+126"/>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2218,7 +2218,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::ProblemsPanel</name>
     <message>
-        <location filename="../src/gui/browser/ProblemsPanel.cpp" line="+43"/>
+        <location filename="../src/gui/browser/ProblemsPanel.cpp" line="+46"/>
         <source>Problems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2228,12 +2228,12 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Kinds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Kinds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2243,17 +2243,17 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Problems found</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>Kinds of problem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+85"/>
         <source>&amp;Hide &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2281,7 +2281,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::ShipFindModel</name>
     <message>
-        <location filename="../src/gui/browser/ShipFindModel.cpp" line="+140"/>
+        <location filename="../src/gui/browser/ShipFindModel.cpp" line="+159"/>
         <source>Race</source>
         <translation type="unfinished"></translation>
     </message>
