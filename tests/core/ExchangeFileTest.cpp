@@ -165,8 +165,8 @@ TEST(ExchangeFile, FighterExportHas38ChunksAndEmptySections)
     CChunkPacket packet;
     ASSERT_EQ(packet.ParseFlat(block), CChunkPacket::kNoError);
     ASSERT_EQ(packet.ChunkCount(), 38u);
-    EXPECT_EQ(packet.Chunks()[36], record.Column(36));
-    EXPECT_EQ(packet.Chunks()[37], "\tafter the last column");
+    EXPECT_EQ(packet.Chunk(36), record.Column(36));
+    EXPECT_EQ(packet.Chunk(37), "\tafter the last column");
 }
 
 TEST(ExchangeFile, ReadsAllFourForms)
