@@ -4,8 +4,8 @@
 // Exchange import into a table: the first input byte picks the table (the sample ship
 // file, the sample fighter file, a new document without rows, or the ship sample read as
 // an older format version), the rest is the exchange file. A refused import leaves the
-// table as it was; an accepted one puts the file's row at the index it reports, and the
-// table written afterwards reads back with the same rows.
+// table as it was; an accepted one puts the file's row at the index it reports, with the
+// line end of the row it fills, and the table written afterwards reads back with the same rows.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -111,7 +111,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     FUZZ_CHECK(outcome.index >= 0 && outcome.index < table.RecordCount());
-    FUZZ_CHECK(table.Records()[static_cast<std::size_t>(outcome.index)] == content.record);
+    // The row is the file's row, ending its line as the row it fills (an added row: as the
+    // row before it, or the title line), except the first row of a table never read.
+    ShipRecord expected = content.record;
+    const auto at = static_cast<std::size_t>(outcome.index);
+    if (outcome.status == ImportStatus::Overwritten)
+        before.SetRowLineEnd(expected, before.RowEndsWithCr(before.Records()[at]));
+    else if (at > 0)
+        before.SetRowLineEnd(expected, before.RowEndsWithCr(before.Records()[at - 1]));
+    else if (!before.Header().empty())
+        before.SetRowLineEnd(expected, before.Header().back() == '\r');
+    FUZZ_CHECK(table.Records()[at] == expected);
     FUZZ_CHECK(table.FindRecord(content.Race(), content.ClassName()) == outcome.index);
 
     // A table with a title line is saved and read again: the imported row must stand in

@@ -222,8 +222,44 @@ TEST(ChunkPacket, ParseFlatReadsADecompressedBlock)
     packet.NextChunk();
     EXPECT_EQ(packet.ParseFlat(block), CChunkPacket::kNoError);
     EXPECT_EQ(packet.ReadPosition(), 0);
-    EXPECT_EQ(packet.Chunks(), chunks);
+    ASSERT_EQ(packet.ChunkCount(), chunks.size());
+    for (std::size_t i = 0; i < chunks.size(); ++i)
+        EXPECT_EQ(packet.Chunk(i), chunks[i]) << i;
     EXPECT_EQ(packet.Total(), source.Total());
+}
+
+TEST(ChunkPacket, AStreamThatDeclaresMoreThanItHoldsEndsInEmptyChunks)
+{
+    // A hostile exchange block: a stream of two chunks whose length field claims 4 MiB,
+    // as much as a stream of its size may. The zero bytes after the stream read as a
+    // million empty chunks, kept compactly (a string per chunk took seconds and hundreds
+    // of megabytes at the largest payload).
+    const std::string noise = RandomBytes(5002, 7);
+    CChunkPacket source;
+    source.Append("Federation");
+    source.Append(noise);
+    std::string flat;
+    source.Flatten(flat);
+    ASSERT_EQ(source.Total() % 4, 0u); // the zero bytes after it split into whole chunks
+    std::string serialized = Serialize(std::string_view(flat).substr(0, source.Total()));
+    constexpr std::uint32_t declared = 4u << 20;
+    StoreLittleEndian32(serialized.data(), declared);
+    CCompressedBlock block;
+    EXPECT_EQ(block.Decompress(serialized, true), CCompressedBlock::kNoError);
+    ASSERT_EQ(block.Buffer().size(), declared + 5u);
+
+    CChunkPacket packet;
+    EXPECT_EQ(packet.ParseFlat(block), CChunkPacket::kNoError);
+    EXPECT_EQ(packet.Total(), declared);
+    EXPECT_EQ(packet.ChunkCount(), 2u + (declared - source.Total()) / 4);
+    EXPECT_EQ(packet.NextChunk(), "Federation");
+    EXPECT_TRUE(packet.NextChunk() == noise);
+    EXPECT_EQ(packet.NextChunk(), "");
+    EXPECT_EQ(packet.Chunk(packet.ChunkCount() - 1), "");
+    std::string again;
+    packet.Flatten(again);
+    EXPECT_TRUE(std::string_view(again).substr(0, packet.Total())
+                == std::string_view(block.Buffer()).substr(4, declared));
 }
 
 TEST(ChunkPacket, MalformedFlatFormsStopAtTheBadChunk)

@@ -136,7 +136,9 @@ TEST(ExchangeFile, CommentsHoldingALabelStillComeBackWhole)
         }
     }
     ASSERT_NE(ship, nullptr);
-    for (const char* comments : {"before~~Ship Data:~after", "a~~Ship Statistics:~b~c"}) {
+    for (const char* comments : {"before~~Ship Data:~after", "a~~Ship Statistics:~b~c",
+                                 "Keelmark Spec File Export Version 1.0~",
+                                 "x~Keelmark Spec File Export Version 1.1~y"}) {
         ShipRecord record = *ship;
         record.SetColumn(kRemainderColumn, std::string(kCommentMarker) + comments + "\r");
         std::string bytes;
@@ -145,6 +147,25 @@ TEST(ExchangeFile, CommentsHoldingALabelStillComeBackWhole)
         ASSERT_TRUE(ReadExchangeFile(bytes, content)) << comments;
         EXPECT_EQ(content.record, record) << comments;
         EXPECT_EQ(content.comments, LoadComments(record.Column(kRemainderColumn))) << comments;
+    }
+}
+
+TEST(ExchangeFile, AClassNamedLikeAnOlderHeaderStillComesBackWhole)
+{
+    // The statistics show the class on a line of its own: named like the header line of
+    // an older kind, it must not make a reader take the file for that kind.
+    const ShipSpecTable table = LoadSample("shiplist.txt");
+    ASSERT_TRUE(table.HasRecords());
+    for (const char* name : {"Keelmark Spec File Export Version 1.0",
+                             "Keelmark Spec File Export Version 1.1"}) {
+        ShipRecord record = table.Records().front();
+        record.SetColumn(col::kClass, name);
+        std::string bytes;
+        ASSERT_TRUE(ExportShip(record, false, bytes));
+        ExchangeContent content;
+        ASSERT_TRUE(ReadExchangeFile(bytes, content)) << name;
+        EXPECT_EQ(content.kind, ExchangeKind::Ship12) << name;
+        EXPECT_EQ(content.record, record) << name;
     }
 }
 
@@ -165,8 +186,8 @@ TEST(ExchangeFile, FighterExportHas38ChunksAndEmptySections)
     CChunkPacket packet;
     ASSERT_EQ(packet.ParseFlat(block), CChunkPacket::kNoError);
     ASSERT_EQ(packet.ChunkCount(), 38u);
-    EXPECT_EQ(packet.Chunks()[36], record.Column(36));
-    EXPECT_EQ(packet.Chunks()[37], "\tafter the last column");
+    EXPECT_EQ(packet.Chunk(36), record.Column(36));
+    EXPECT_EQ(packet.Chunk(37), "\tafter the last column");
 }
 
 TEST(ExchangeFile, ReadsAllFourForms)

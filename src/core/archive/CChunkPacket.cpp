@@ -31,27 +31,39 @@ std::string_view CChunkPacket::CodeText(int code)
 int CChunkPacket::Append(std::string_view bytes)
 {
     constexpr std::uint64_t limit = std::numeric_limits<std::uint32_t>::max();
-    if (std::uint64_t{m_total} + bytes.size() + 4 > limit)
+    if (std::uint64_t{Total()} + bytes.size() + 4 > limit)
         return kMemoryError;
+    // Room is made first (doubling, as the containers grow by themselves), so that a
+    // failed allocation leaves the packet unchanged.
     try {
-        m_chunks.emplace_back(bytes);
+        if (m_starts.size() == m_starts.capacity())
+            m_starts.reserve(std::max<std::size_t>(16, 2 * m_starts.capacity()));
+        const std::size_t needed = m_flat.size() + 4 + bytes.size();
+        if (needed > m_flat.capacity())
+            m_flat.reserve(std::max(needed, 2 * m_flat.capacity()));
     } catch (const std::bad_alloc&) {
         return kMemoryError;
     }
-    m_total += static_cast<std::uint32_t>(bytes.size() + 4);
+    m_starts.push_back(static_cast<std::uint32_t>(m_flat.size()));
+    char length[4];
+    StoreLittleEndian32(length, static_cast<std::uint32_t>(bytes.size()));
+    m_flat.append(length, 4);
+    m_flat.append(bytes);
     return kNoError;
 }
 
 const char* CChunkPacket::Flatten(std::string& target) const
 {
-    target.assign(std::size_t{m_total} + 5, '\0');
-    char* out = target.data();
-    for (const std::string& chunk : m_chunks) {
-        StoreLittleEndian32(out, static_cast<std::uint32_t>(chunk.size()));
-        out += 4;
-        out = std::copy(chunk.begin(), chunk.end(), out);
-    }
+    target.reserve(m_flat.size() + 5);
+    target.assign(m_flat);
+    target.append(5, '\0');
     return target.data();
+}
+
+std::string_view CChunkPacket::Chunk(std::size_t index) const
+{
+    const std::uint32_t start = m_starts[index];
+    return std::string_view(m_flat).substr(start + 4, LoadLittleEndian32(m_flat.data() + start));
 }
 
 int CChunkPacket::ParseFlat(const CCompressedBlock& block)
@@ -71,29 +83,44 @@ int CChunkPacket::ParseFlat(const CCompressedBlock& block)
 
 int CChunkPacket::ParseFlatBytes(std::string_view flat)
 {
-    m_chunks.clear();
-    m_total = 0;
+    m_flat.clear();
+    m_starts.clear();
     m_readPosition = 0;
+    // The chunks are found first; the flat form they use is then kept in one copy.
     std::size_t at = 0;
-    while (at < flat.size()) {
-        if (flat.size() - at < 4)
-            return kUnknownError;
-        const std::uint32_t length = LoadLittleEndian32(flat.data() + at);
-        at += 4;
-        if (length > flat.size() - at)
-            return kUnknownError;
-        if (const int code = Append(flat.substr(at, length)); code != kNoError)
-            return code;
-        at += length;
+    int code = kNoError;
+    try {
+        while (at < flat.size()) {
+            if (flat.size() - at < 4) {
+                code = kUnknownError;
+                break;
+            }
+            const std::uint32_t length = LoadLittleEndian32(flat.data() + at);
+            if (length > flat.size() - at - 4) {
+                code = kUnknownError;
+                break;
+            }
+            if (std::uint64_t{at} + 4 + length > std::numeric_limits<std::uint32_t>::max()) {
+                code = kMemoryError;
+                break;
+            }
+            m_starts.push_back(static_cast<std::uint32_t>(at));
+            at += 4 + std::size_t{length};
+        }
+        m_flat.assign(flat.substr(0, at));
+    } catch (const std::bad_alloc&) {
+        m_flat.clear();
+        m_starts.clear();
+        return kMemoryError;
     }
-    return kNoError;
+    return code;
 }
 
 std::string_view CChunkPacket::NextChunk()
 {
-    if (m_readPosition < 0 || static_cast<std::size_t>(m_readPosition) >= m_chunks.size())
+    if (m_readPosition < 0 || static_cast<std::size_t>(m_readPosition) >= m_starts.size())
         return {};
-    return m_chunks[static_cast<std::size_t>(m_readPosition++)];
+    return Chunk(static_cast<std::size_t>(m_readPosition++));
 }
 
 } // namespace keelmark

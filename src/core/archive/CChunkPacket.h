@@ -51,14 +51,18 @@ public:
     std::string_view NextChunk();
 
     /// Sum of (length + 4) over all chunks: the size of the flat form.
-    std::uint32_t Total() const { return m_total; }
+    std::uint32_t Total() const { return static_cast<std::uint32_t>(m_flat.size()); }
     int ReadPosition() const { return m_readPosition; }
-    std::size_t ChunkCount() const { return m_chunks.size(); }
-    const std::vector<std::string>& Chunks() const { return m_chunks; }
+    std::size_t ChunkCount() const { return m_starts.size(); }
+    /// The bytes of chunk `index` (0 .. ChunkCount() - 1).
+    std::string_view Chunk(std::size_t index) const;
 
 private:
-    std::vector<std::string> m_chunks;
-    std::uint32_t m_total = 0;
+    // The packet keeps its flat form and where each chunk's length field starts: a payload
+    // of a million empty chunks (the zero bytes of a stream that declares more than it
+    // holds) costs four bytes per chunk, not a string each.
+    std::string m_flat;
+    std::vector<std::uint32_t> m_starts;
     int m_readPosition = 0;
 };
 

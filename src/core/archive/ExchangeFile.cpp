@@ -66,28 +66,34 @@ bool FitsInSpecFile(const ShipRecord& record, ExchangeKind kind)
     return true;
 }
 
-/// The comments as the file carries them. Their line breaks are written as CR LF, except
-/// in comments that hold a label of the file's own: a reader would take that label for
-/// the real one and lose the ship. There every line break is written as "~", which the
-/// reader turns back into CR LF, so no label (each holds a line feed) can remain.
-std::string CommentsForFile(std::string_view comments)
+/// A text of the file's head (comments or statistics) as the file carries it. Its line
+/// breaks are written as CR LF, except in a text that holds a label of the file's own or
+/// the header line of a kind a reader looks for before `kind` (a modder describing the
+/// format in the comments, a class named like a header in the statistics): a reader
+/// would take it for the real one and lose the ship. There every line break is written
+/// as "~", which the reader turns back into CR LF in the comments, so no label or header
+/// line (each holds a line feed) can remain.
+std::string HeadTextForFile(std::string_view text, ExchangeKind kind)
 {
-    if (comments.find(kExchangeStatisticsLabel) == std::string_view::npos
-        && comments.find(kExchangeDataLabel) == std::string_view::npos)
-        return std::string(comments);
-    std::string text;
-    text.reserve(comments.size());
-    for (std::size_t i = 0; i < comments.size(); ++i) {
-        if (comments[i] == '\r' && i + 1 < comments.size() && comments[i + 1] == '\n') {
-            text += '~';
+    bool misleading = text.find(kExchangeStatisticsLabel) != std::string_view::npos
+        || text.find(kExchangeDataLabel) != std::string_view::npos;
+    for (int code = 0; !misleading && code < static_cast<int>(kind); ++code)
+        misleading = text.find(kExchangeHeaders[code]) != std::string_view::npos;
+    if (!misleading)
+        return std::string(text);
+    std::string written;
+    written.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            written += '~';
             ++i;
-        } else if (comments[i] == '\n') {
-            text += '~';
+        } else if (text[i] == '\n') {
+            written += '~';
         } else {
-            text += comments[i];
+            written += text[i];
         }
     }
-    return text;
+    return written;
 }
 
 Result Invalid()
@@ -137,9 +143,9 @@ Result ComposeExchangeFile(const ShipRecord& record, bool fighter, std::string_v
                   + block.Serialized().size());
     bytes += header;
     bytes += kExchangeCommentsLabel;
-    bytes += CommentsForFile(comments);
+    bytes += HeadTextForFile(comments, kind);
     bytes += kExchangeStatisticsLabel;
-    bytes += statistics;
+    bytes += HeadTextForFile(statistics, kind);
     bytes += kExchangeDataLabel;
     bytes += block.Serialized();
     return Result::Success();
