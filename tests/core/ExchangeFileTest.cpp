@@ -138,13 +138,17 @@ TEST(ExchangeFile, CommentsHoldingALabelStillComeBackWhole)
     ASSERT_NE(ship, nullptr);
     for (const char* comments : {"before~~Ship Data:~after", "a~~Ship Statistics:~b~c",
                                  "Keelmark Spec File Export Version 1.0~",
-                                 "x~Keelmark Spec File Export Version 1.1~y"}) {
+                                 "x~Keelmark Spec File Export Version 1.1~y",
+                                 // at the edges of the comments, with the labels around them
+                                 "~Ship Data:~after", "a~~Ship Statistics:",
+                                 "ends in Keelmark Spec File Export Version 1.1"}) {
         ShipRecord record = *ship;
         record.SetColumn(kRemainderColumn, std::string(kCommentMarker) + comments + "\r");
         std::string bytes;
         ASSERT_TRUE(ExportShip(record, false, bytes));
         ExchangeContent content;
         ASSERT_TRUE(ReadExchangeFile(bytes, content)) << comments;
+        EXPECT_EQ(content.kind, ExchangeKind::Ship12) << comments;
         EXPECT_EQ(content.record, record) << comments;
         EXPECT_EQ(content.comments, LoadComments(record.Column(kRemainderColumn))) << comments;
     }
@@ -248,8 +252,13 @@ TEST(ExchangeFile, HeaderRulesAndCommentLineBreaks)
         ExchangeKind kind;
     };
     const std::vector<Case> cases = {
-        // The 1.1 line is searched before the 1.2 line, wherever each stands.
+        // The line that opens the file names the kind; another kind's line further on
+        // (in the comments, say) does not.
         {"1.2 then 1.1", std::string(kExchangeHeaders[2]) + std::string(kExchangeHeaders[1]),
+         Range(0, 162), ExchangeKind::Ship12},
+        // Without a header on the first line, the 1.1 line is searched before the 1.2
+        // line, wherever each stands.
+        {"text, 1.2 then 1.1", "Saved by hand\r\n" + std::string(kExchangeHeaders[2]) + std::string(kExchangeHeaders[1]),
          ExchangeColumns(ExchangeKind::Ship11), ExchangeKind::Ship11},
         {"header after other text", "Saved by hand\r\n" + std::string(kExchangeHeaders[2]),
          Range(0, 162), ExchangeKind::Ship12},

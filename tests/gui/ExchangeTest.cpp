@@ -256,8 +256,11 @@ void ExchangeTest::formsOfTheFile_data()
     QTest::newRow("1.0") << h10 << true << false << false << QString() << QString();
     QTest::newRow("1.1") << h11 << true << true << false << QString() << QString();
     QTest::newRow("1.2 without its zlib trailer") << h12 << false << true << true << QString() << QString();
-    QTest::newRow("1.2 and 1.1 header lines: read as 1.1") << (h12 + h11) << true << true << false << QString()
+    // The line that opens the file decides; without one, 1.1 is searched before 1.2.
+    QTest::newRow("1.2 and 1.1 header lines: read as 1.2") << (h12 + h11) << false << true << false << QString()
                                                             << QString();
+    QTest::newRow("text, then 1.2 and 1.1 header lines: read as 1.1")
+        << (QStringLiteral("Saved by hand\r\n") + h12 + h11) << true << true << false << QString() << QString();
     QTest::newRow("a ~ in the comments") << h12 << false << true << false << QStringLiteral("first~second\r\nthird")
                                          << QStringLiteral("first\nsecond\nthird");
 }

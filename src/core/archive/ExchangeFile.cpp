@@ -75,10 +75,17 @@ bool FitsInSpecFile(const ShipRecord& record, ExchangeKind kind)
 /// line (each holds a line feed) can remain.
 std::string HeadTextForFile(std::string_view text, ExchangeKind kind)
 {
-    bool misleading = text.find(kExchangeStatisticsLabel) != std::string_view::npos
-        || text.find(kExchangeDataLabel) != std::string_view::npos;
+    // The text sits between a label that ends in CR LF and one that begins with it: a
+    // label can also be formed across those edges ("~Ship Data:" at a comment's start).
+    std::string framed;
+    framed.reserve(text.size() + 4);
+    framed += "\r\n";
+    framed += text;
+    framed += "\r\n";
+    bool misleading = framed.find(kExchangeStatisticsLabel) != std::string::npos
+        || framed.find(kExchangeDataLabel) != std::string::npos;
     for (int code = 0; !misleading && code < static_cast<int>(kind); ++code)
-        misleading = text.find(kExchangeHeaders[code]) != std::string_view::npos;
+        misleading = framed.find(kExchangeHeaders[code]) != std::string::npos;
     if (!misleading)
         return std::string(text);
     std::string written;
@@ -167,10 +174,20 @@ Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content)
     const std::string_view head = bytes.substr(0, label);
     const std::string_view data = bytes.substr(label + kExchangeDataLabel.size());
 
+    // The header line that opens the file names its kind: a comment or a class holding
+    // another kind's header text must not decide it (the ship would be read with the
+    // wrong columns). A file that does not open with a header is searched for one
+    // anywhere in its head, in the order of the kinds.
     int kindCode = 0;
     while (kindCode < static_cast<int>(std::size(kExchangeHeaders))
-           && head.find(kExchangeHeaders[kindCode]) == std::string_view::npos)
+           && !head.starts_with(kExchangeHeaders[kindCode]))
         ++kindCode;
+    if (kindCode == static_cast<int>(std::size(kExchangeHeaders))) {
+        kindCode = 0;
+        while (kindCode < static_cast<int>(std::size(kExchangeHeaders))
+               && head.find(kExchangeHeaders[kindCode]) == std::string_view::npos)
+            ++kindCode;
+    }
     if (kindCode == static_cast<int>(std::size(kExchangeHeaders)))
         return Invalid();
     const ExchangeKind kind = static_cast<ExchangeKind>(kindCode);
