@@ -5,6 +5,7 @@
 // overwrites it and asks whether to reload, overwrite or cancel, so neither side's work
 // is lost without the user's say.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 
 #include "app/CKeelmarkDoc.h"
@@ -24,21 +25,6 @@ using Kind = ScriptedPromptService::Kind;
 using Answer = PromptService::ChangedFileAnswer;
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString FullName(EditorHarness& editor)
 {
@@ -81,7 +67,7 @@ void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
     editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Our Name"));
 
     // Another program renames the same ship in the file (the size changes too).
-    QByteArray theirs = FileBytes(path);
+    QByteArray theirs = FileBytesOrEmpty(path);
     QVERIFY(theirs.contains("\t" + original.toLatin1() + "\t"));
     theirs.replace("\t" + original.toLatin1() + "\t", "\tTheir Name\t");
     WriteFile(path, theirs);
@@ -91,7 +77,7 @@ void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
 
     QCOMPARE(editor.Prompts().Texts(Kind::ChangedFile), QStringList{QFileInfo(path).absoluteFilePath()});
     QCOMPARE(editor.Prompts().Unanswered(), 0);
-    const QByteArray onDisk = FileBytes(path);
+    const QByteArray onDisk = FileBytesOrEmpty(path);
     if (theirsOnDisk) {
         QCOMPARE(onDisk, theirs);
     } else {
@@ -106,7 +92,7 @@ void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
         editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Later Name"));
         editor.Trigger(CMainFrame::kFileSave);
         QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 1);
-        QVERIFY(FileBytes(path).contains("\tLater Name\t"));
+        QVERIFY(FileBytesOrEmpty(path).contains("\tLater Name\t"));
     }
 }
 
@@ -118,7 +104,7 @@ void ChangedFileTest::noQuestionWhenTheContentsAreTheSame()
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
     QVERIFY(editor.Start({path}));
     editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Our Name"));
-    const QByteArray same = FileBytes(path);
+    const QByteArray same = FileBytesOrEmpty(path);
     QVERIFY(QFile::remove(path));
     WriteFile(path, same);
 
@@ -127,7 +113,7 @@ void ChangedFileTest::noQuestionWhenTheContentsAreTheSame()
     editor.Trigger(CMainFrame::kFileSave);
 
     QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 0);
-    QVERIFY(FileBytes(path).contains("\tSecond Name\t"));
+    QVERIFY(FileBytesOrEmpty(path).contains("\tSecond Name\t"));
     QVERIFY(!editor.Document().IsModified());
 }
 

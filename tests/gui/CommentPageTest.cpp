@@ -6,6 +6,7 @@
 // edited; the statistics text composed at each load; the exchange buttons; and the
 // fighter sheet's page.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
@@ -35,14 +36,6 @@ using namespace keelmark::gui::test;
 namespace {
 
 constexpr int kFederation = 1;
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
-}
 
 std::string ColumnOf(const ShipSpecTable& table, const char* race, const char* className, int column)
 {

@@ -4,6 +4,7 @@
 // The file commands through the real frame: enabling of Save, byte-exact saves, the
 // save-changes question and saves that fail.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "FileConditions.h"
 
@@ -36,18 +37,10 @@ using Kind = ScriptedPromptService::Kind;
 
 namespace {
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 /// Column `column` of the ship `race`/`className` as stored in the file at `path`.
 QString StoredColumn(const QString& path, const char* race, const char* className, int column)
 {
-    const QByteArray bytes = FileBytes(path);
+    const QByteArray bytes = FileBytesOrEmpty(path);
     ShipSpecTable table;
     table.ParseSpecText(std::string_view(bytes.constData(), bytes.size()));
     const int index = table.FindRecord(race, className);
@@ -100,7 +93,7 @@ void DocumentCommandsTest::saveCommandsFollowTheRecordArray_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QStringList>("messages");
 
-    const QByteArray sample = FileBytes(QString::fromStdString(
+    const QByteArray sample = FileBytesOrEmpty(QString::fromStdString(
         keelmark::test::SourcePath("samples/shiplist.txt").string()));
     QTest::newRow("right after start-up") << QByteArray() << false << false << QStringList();
     QTest::newRow("after New") << sample << true << false << QStringList();
@@ -140,7 +133,7 @@ void DocumentCommandsTest::saveCommandsFollowTheRecordArray()
     if (enabled) {
         // Saving at once writes the file back unchanged, also one without rows.
         editor.Trigger(CMainFrame::kFileSave);
-        QCOMPARE(FileBytes(path), content);
+        QCOMPARE(FileBytesOrEmpty(path), content);
     }
     // Whatever the form shows, a document that cannot be saved raises no question.
     QVERIFY(editor.Frame().close());
@@ -166,7 +159,7 @@ void DocumentCommandsTest::unchangedSaveIsByteIdentical()
     QFETCH(QByteArray, with);
     EditorHarness editor;
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("copy.txt"));
-    QByteArray before = FileBytes(path);
+    QByteArray before = FileBytesOrEmpty(path);
     if (!replace.isEmpty()) {
         QVERIFY(before.contains(replace));
         before.replace(replace, with);
@@ -178,7 +171,7 @@ void DocumentCommandsTest::unchangedSaveIsByteIdentical()
 
     editor.Trigger(CMainFrame::kFileSave);
 
-    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(FileBytesOrEmpty(path), before);
     QVERIFY(!editor.Document().IsModified());
     QCOMPARE(editor.Prompts().History().size(), 0);
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files).size(), 1);
@@ -202,7 +195,7 @@ void DocumentCommandsTest::saveChangesQuestion()
     EditorHarness editor;
     const QString first = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("first.txt"));
     const QString second = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("second.txt"));
-    const QByteArray firstBefore = FileBytes(first);
+    const QByteArray firstBefore = FileBytesOrEmpty(first);
     QVERIFY(editor.Start({second}));
     editor.OpenFile(first);
     QCOMPARE(editor.Document().Title(), QStringLiteral("first.txt"));
@@ -235,7 +228,7 @@ void DocumentCommandsTest::saveChangesQuestion()
     const QStringList asked = editor.Prompts().Texts(Kind::SaveChanges);
     QCOMPARE(asked, edit ? QStringList{QStringLiteral("first.txt")} : QStringList());
     QCOMPARE(editor.Prompts().Unanswered(), 0);
-    QCOMPARE(FileBytes(first), firstBefore);
+    QCOMPARE(FileBytesOrEmpty(first), firstBefore);
     if (trigger == QLatin1String("new"))
         QCOMPARE(editor.Document().Title(), QStringLiteral("Keelmk"));
     else if (trigger != QLatin1String("close"))
@@ -280,8 +273,8 @@ void DocumentCommandsTest::saveAsTakesTheNewName()
     QCOMPARE(editor.Document().PathName(), target + QStringLiteral(".txt"));
     QCOMPARE(editor.Frame().windowTitle(), QStringLiteral("renamed.txt - Keelmark"));
     QVERIFY(!editor.Document().IsModified());
-    QVERIFY(FileBytes(target + QStringLiteral(".txt")).contains("\tEdited\t"));
-    QVERIFY(!FileBytes(source).contains("\tEdited\t"));
+    QVERIFY(FileBytesOrEmpty(target + QStringLiteral(".txt")).contains("\tEdited\t"));
+    QVERIFY(!FileBytesOrEmpty(source).contains("\tEdited\t"));
     QVERIFY(editor.Prompts().Texts(Kind::SaveFile).value(0).endsWith(QStringLiteral("|Spec Files (*.txt)")));
     // The new name heads the recent-file list, as an opened file would.
     QCOMPARE(editor.App().RecentFiles().Paths(),
@@ -304,7 +297,7 @@ void DocumentCommandsTest::failedSaveKeepsTheTarget()
     QVERIFY(QDir(QString::fromStdString(editor.Files().Path().string())).mkdir(QStringLiteral("locked")));
     const QString folder = QString::fromStdString((editor.Files() / "locked").string());
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("locked/ships.txt"));
-    const QByteArray before = FileBytes(path);
+    const QByteArray before = FileBytesOrEmpty(path);
     QVERIFY(editor.Start({path}));
     editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Never Written"));
 
@@ -323,14 +316,14 @@ void DocumentCommandsTest::failedSaveKeepsTheTarget()
 
     QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
     QVERIFY(editor.Prompts().Texts(Kind::Inform).first().contains(QStringLiteral("ships.txt")));
-    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(FileBytesOrEmpty(path), before);
     QVERIFY(editor.Document().IsModified());
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("ships.txt")});
 
     // Once the folder can be written again, the same edit is saved.
     editor.Trigger(CMainFrame::kFileSave);
     QVERIFY(!editor.Document().IsModified());
-    QVERIFY(FileBytes(path).contains("\tNever Written\t"));
+    QVERIFY(FileBytesOrEmpty(path).contains("\tNever Written\t"));
 }
 
 void DocumentCommandsTest::unreadableFileKeepsTheDocument()
@@ -365,7 +358,7 @@ void DocumentCommandsTest::openingAnotherFileLeavesItsShipsAlone()
     EditorHarness editor;
     const QString first = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("first.txt"));
     const QString second = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("second.txt"));
-    QByteArray secondBytes = FileBytes(second);
+    QByteArray secondBytes = FileBytesOrEmpty(second);
     secondBytes.replace("F-BCH\tBattlecruiser\t", "F-BCH\tCommand Cruiser\t");
     secondBytes.replace("\tHeavy Battlecruiser\t", "\tFlagship\t");
     keelmark::test::WriteBytes(second.toStdString(), secondBytes.toStdString());
@@ -377,7 +370,7 @@ void DocumentCommandsTest::openingAnotherFileLeavesItsShipsAlone()
     QCOMPARE(FullNameText(editor), QStringLiteral("Flagship"));
     QVERIFY(!editor.Document().IsModified());
     editor.Trigger(CMainFrame::kFileSave);
-    QCOMPARE(FileBytes(second), secondBytes);
+    QCOMPARE(FileBytesOrEmpty(second), secondBytes);
 }
 
 QTEST_MAIN(DocumentCommandsTest)

@@ -4,6 +4,7 @@
 // Saves that fail: each gives one message naming the file and the cause, the document
 // stays modified, and what is on disk stays as it was, byte for byte.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "FileConditions.h"
 
@@ -27,21 +28,13 @@ using Kind = ScriptedPromptService::Kind;
 
 namespace {
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 /// Everything below a folder: names and bytes, so that a stray temporary file shows.
 QMap<QString, QByteArray> Snapshot(const QString& folder)
 {
     QMap<QString, QByteArray> files;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        files.insert(name, QFileInfo(dir.filePath(name)).isDir() ? QByteArray("<folder>") : FileBytes(dir.filePath(name)));
+        files.insert(name, QFileInfo(dir.filePath(name)).isDir() ? QByteArray("<folder>") : FileBytesOrEmpty(dir.filePath(name)));
     return files;
 }
 

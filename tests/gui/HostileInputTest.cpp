@@ -7,6 +7,7 @@
 // shows a message or an empty picture and never crashes, and the open table and the file
 // on disk stay as they were.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
@@ -32,21 +33,6 @@ using namespace keelmark::gui::test;
 using Kind = ScriptedPromptService::Kind;
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 /// Bytes from a fixed generator: the same "random" file at every run.
 QByteArray Binary(int size, std::uint32_t seed)
@@ -133,7 +119,7 @@ QByteArray HostileContent(const QString& name, const QString& kind, const QByteA
 /// The first `lines` lines of the bundled ship sample: a few Federation ships.
 QByteArray SampleHead(int lines)
 {
-    const QByteArray sample = FileBytes(QString::fromStdString(keelmark::test::SourcePath("samples/shiplist.txt").string()));
+    const QByteArray sample = FileBytesOrEmpty(QString::fromStdString(keelmark::test::SourcePath("samples/shiplist.txt").string()));
     qsizetype end = 0;
     for (int n = 0; n < lines; ++n)
         end = sample.indexOf('\n', end) + 1;
@@ -193,7 +179,7 @@ void HostileInputTest::hostileDataFolder()
     const QString data = QString::fromStdString((editor.Files() / "dat").string());
     QVERIFY(QDir().mkpath(data));
     for (const QString& name : source.entryList(QDir::Files)) {
-        const QByteArray good = FileBytes(source.filePath(name));
+        const QByteArray good = FileBytesOrEmpty(source.filePath(name));
         const bool hit = file == name || (file == QLatin1String("*.se") && name.endsWith(QLatin1String(".se")));
         WriteFile(data + QLatin1Char('/') + name, hit ? HostileContent(name, kind, good) : good);
     }
@@ -208,7 +194,7 @@ void HostileInputTest::hostileDataFolder()
     // Whatever the data folder holds, the table is the file as read.
     QCOMPARE(QByteArray::fromStdString(editor.Document().Table().ToSpecText()), bytes);
     editor.Trigger(CMainFrame::kFileSave);
-    QCOMPARE(FileBytes(path), bytes);
+    QCOMPARE(FileBytesOrEmpty(path), bytes);
     // The only message a data folder can bring: its fallback picture is missing.
     for (const QString& text : editor.Prompts().Texts(Kind::Inform))
         QCOMPARE(text, QStringLiteral("Required File Missing: UINA.se"));
@@ -265,7 +251,7 @@ void HostileInputTest::absurdSpecRows()
     QVERIFY(WalkEverything(editor));
 
     QCOMPARE(QByteArray::fromStdString(editor.Document().Table().ToSpecText()), asSaved);
-    QCOMPARE(FileBytes(path), bytes);
+    QCOMPARE(FileBytesOrEmpty(path), bytes);
 }
 
 void HostileInputTest::hostileExchangeFiles_data()
@@ -308,7 +294,7 @@ void HostileInputTest::hostileExchangeFiles()
 
     EditorHarness editor;
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
-    const QByteArray bytes = FileBytes(path);
+    const QByteArray bytes = FileBytesOrEmpty(path);
     const QString file = QString::fromStdString((editor.Files() / "hostile.exp").string());
     WriteFile(file, exchange);
     QVERIFY(editor.Start({path}));
@@ -321,8 +307,8 @@ void HostileInputTest::hostileExchangeFiles()
     QVERIFY2(informs.first().contains(message), qPrintable(informs.first()));
     QVERIFY(!editor.Document().IsModified());
     QCOMPARE(QByteArray::fromStdString(editor.Document().Table().ToSpecText()), bytes);
-    QCOMPARE(FileBytes(path), bytes);
-    QCOMPARE(FileBytes(file), exchange);
+    QCOMPARE(FileBytesOrEmpty(path), bytes);
+    QCOMPARE(FileBytesOrEmpty(file), exchange);
 }
 
 QTEST_MAIN(HostileInputTest)

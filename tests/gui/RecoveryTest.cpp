@@ -8,6 +8,7 @@
 // Run with "--editor-child SETTINGS FILE" this executable is the editor that gets killed:
 // it opens FILE with its settings in SETTINGS, renames the shown ship and keeps running.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 
 #include "app/CKeelmarkApp.h"
@@ -37,14 +38,6 @@ namespace {
 constexpr char kChildSwitch[] = "--editor-child";
 /// How often the child keeps its changes: fast, so the test need not wait a minute.
 constexpr char kChildInterval[] = "100";
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QString FullName(EditorHarness& editor)
 {
@@ -91,7 +84,7 @@ void RecoveryTest::killedEditorsChangesComeBack()
     const QString settings = QString::fromStdString(settingsFolder.Path().string());
     EditorHarness editor(settings);
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
-    const QByteArray before = FileBytes(path);
+    const QByteArray before = FileBytesOrEmpty(path);
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -102,11 +95,11 @@ void RecoveryTest::killedEditorsChangesComeBack()
     // The edit sits only in the form: the recovery write commits it, then keeps it.
     QTRY_VERIFY_WITH_TIMEOUT(!RecoveryFiles(settings).isEmpty(), 30000);
     // Both share the settings, so the child's recovery file is where this one looks.
-    QTRY_VERIFY_WITH_TIMEOUT(FileBytes(DocumentRecovery::FileFor(path)).contains("\tUnsaved Name\t"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(FileBytesOrEmpty(DocumentRecovery::FileFor(path)).contains("\tUnsaved Name\t"), 30000);
     child.kill(); // SIGKILL: no chance to clean up
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(FileBytesOrEmpty(path), before);
 
     // The next start offers the changes back for that file.
     editor.Prompts().QueueYesNo(true);
@@ -117,11 +110,11 @@ void RecoveryTest::killedEditorsChangesComeBack()
     QVERIFY(editor.Document().IsModified());
     QCOMPARE(editor.Document().PathName(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(FullName(editor), QStringLiteral("Unsaved Name"));
-    QCOMPARE(FileBytes(path), before);
+    QCOMPARE(FileBytesOrEmpty(path), before);
 
     // Saving writes them and the recovery file goes.
     editor.Trigger(CMainFrame::kFileSave);
-    QVERIFY(FileBytes(path).contains("\tUnsaved Name\t"));
+    QVERIFY(FileBytesOrEmpty(path).contains("\tUnsaved Name\t"));
     QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 0);
     QCOMPARE(RecoveryFiles(settings), QStringList());
 }
@@ -163,7 +156,7 @@ void RecoveryTest::cleanExitAndSaveRemoveTheFile()
     // The timer keeps the changes without any command.
     QTRY_VERIFY_WITH_TIMEOUT(!editor.App().Recovery()->CurrentFile().isEmpty(), 10000);
     const QString kept = editor.App().Recovery()->CurrentFile();
-    QVERIFY(FileBytes(kept).contains("\tUnsaved Name\t"));
+    QVERIFY(FileBytesOrEmpty(kept).contains("\tUnsaved Name\t"));
 
     if (ending == QLatin1String("save")) {
         editor.Trigger(CMainFrame::kFileSave);
@@ -173,7 +166,7 @@ void RecoveryTest::cleanExitAndSaveRemoveTheFile()
         QVERIFY(editor.Frame().close());
     }
     QVERIFY(!QFileInfo::exists(kept));
-    QCOMPARE(FileBytes(path).contains("\tUnsaved Name\t"), ending != QLatin1String("exit discard"));
+    QCOMPARE(FileBytesOrEmpty(path).contains("\tUnsaved Name\t"), ending != QLatin1String("exit discard"));
 
     // Nothing is offered at the next start.
     QVERIFY(editor.Start({path}));
@@ -194,7 +187,7 @@ void RecoveryTest::riskyCommandKeepsTheChangesFirst()
     editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Cancel);
     editor.OpenFile(other);
     const QString kept = editor.App().Recovery()->CurrentFile();
-    QVERIFY(FileBytes(kept).contains("\tUnsaved Name\t"));
+    QVERIFY(FileBytesOrEmpty(kept).contains("\tUnsaved Name\t"));
 
     editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Discard);
     editor.OpenFile(other);

@@ -44,6 +44,16 @@ inline QByteArray FileBytes(const QString& path)
     return file.readAll();
 }
 
+/// The file's bytes, or nothing when it cannot be read (a file a failed command must not
+/// have left behind, a folder in its place).
+inline QByteArray FileBytesOrEmpty(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
 inline void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
