@@ -18,6 +18,7 @@
 // about 2,800 are stored point values). Prints medians and 90th percentiles in
 // milliseconds, wall clock and CPU time of the thread.
 
+#include "Stopwatch.h"
 #include "EditorHarness.h"
 
 #include "app/CKeelmarkDoc.h"
@@ -81,34 +82,6 @@ std::string MakeBenchFile()
     }
     return table.ToSpecText();
 }
-
-class Stopwatch {
-public:
-    void Start()
-    {
-        m_wall = std::chrono::steady_clock::now();
-        m_cpu = ThreadCpu();
-    }
-    void Stop(std::vector<double>& wall, std::vector<double>& cpu) const
-    {
-        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_wall).count());
-        cpu.push_back(ThreadCpu() - m_cpu);
-    }
-
-private:
-    static double ThreadCpu()
-    {
-#if defined(CLOCK_THREAD_CPUTIME_ID)
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-#else
-        return 0.0;
-#endif
-    }
-    std::chrono::steady_clock::time_point m_wall;
-    double m_cpu = 0.0;
-};
 
 struct Samples {
     std::vector<double> wall, cpu;
