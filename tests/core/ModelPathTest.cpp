@@ -19,9 +19,9 @@ TEST(ModelPath, GeometryFromEitherSeparator)
         std::optional<std::string> geometry;
     };
     const std::vector<Case> cases = {
-        {"C:\\Games\\SFC\\Assets\\Models\\Fed\\CA\\Hull.X", "assets/models/fed/ca/hull.x"},
-        {"/home/pat/Games/SFC/Assets/Models/Fed/CA/Hull.X", "assets/models/fed/ca/hull.x"},
-        {"C:/Games/SFC/assets\\MODELS/fed\\Hull.X", "assets/models/fed/hull.x"},
+        {"C:\\Games\\Fleet\\Assets\\Models\\Fed\\CA\\Hull.X", "assets/models/fed/ca/hull.x"},
+        {"/home/pat/Games/Fleet/Assets/Models/Fed/CA/Hull.X", "assets/models/fed/ca/hull.x"},
+        {"C:/Games/Fleet/assets\\MODELS/fed\\Hull.X", "assets/models/fed/hull.x"},
         // The first models folder counts; what follows it is kept whole.
         {"/a/assets/models/b/assets/models/c.mod", "assets/models/b/assets/models/c.mod"},
         {"D:\\Mods\\YellowSun\\ship.mod", "yellowsun"},
@@ -42,9 +42,9 @@ TEST(ModelPath, DialogFolderFollowsTheDocumentsAssetsFolder)
         const char* folder;
     };
     const std::vector<Case> cases = {
-        {"C:\\Games\\SFC\\Assets\\Specs\\shiplist.txt", "C:\\Games\\SFC\\Assets\\models\\"},
-        {"/home/pat/SFC/assets/specs/shiplist.txt", "/home/pat/SFC/assets/models/"},
-        {"/home/pat/SFC/ASSETS\\shiplist.txt", "/home/pat/SFC/ASSETS\\models\\"},
+        {"C:\\Games\\Fleet\\Assets\\Specs\\shiplist.txt", "C:\\Games\\Fleet\\Assets\\models\\"},
+        {"/home/pat/Fleet/assets/specs/shiplist.txt", "/home/pat/Fleet/assets/models/"},
+        {"/home/pat/Fleet/ASSETS\\shiplist.txt", "/home/pat/Fleet/ASSETS\\models\\"},
         {"/home/pat/assetsless/shiplist.txt", ""},
         {"/home/pat/shiplist.txt", ""},
         {"", ""},

@@ -142,7 +142,7 @@ void FighterEditTest::oneEditPerColumnGroupChangesOnlyThoseColumns()
     ui->setCurrentIndex(hydran);
     emit ui->activated(hydran);
     // Geometry, through "Browse".
-    editor.Prompts().QueueOpenFile(QStringLiteral("C:\\Games\\SFC\\Assets\\Models\\Fighters\\ZV2.mod"));
+    editor.Prompts().QueueOpenFile(QStringLiteral("C:\\Games\\Fleet\\Assets\\Models\\Fighters\\ZV2.mod"));
     QTest::mouseClick(findControl<QAbstractButton>(&fighters.Page(), CFightDialog::kBrowse), Qt::LeftButton);
     // Full name, on the main form.
     editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Z-V Heavy Fighter B"));

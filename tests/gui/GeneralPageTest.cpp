@@ -221,12 +221,12 @@ void GeneralPageTest::BrowseStoresTheModelPathFromEitherSeparator()
         const char* field;
         bool message;
     } cases[] = {
-        {"C:\\Games\\SFC\\Assets\\Models\\Fed\\CA\\Hull.X", "assets/models/fed/ca/hull.x", false},
-        {"/home/pat/Games/SFC/Assets/Models/Fed/CA/Hull.X", "assets/models/fed/ca/hull.x", false},
+        {"C:\\Games\\Fleet\\Assets\\Models\\Fed\\CA\\Hull.X", "assets/models/fed/ca/hull.x", false},
+        {"/home/pat/Games/Fleet/Assets/Models/Fed/CA/Hull.X", "assets/models/fed/ca/hull.x", false},
         {"/home/pat/Games/YellowSun/Fed.mod", "yellowsun", false},
-        {"/home/pat/Games/SFC/Models/Fed.mod", "yellowsun", true},  // refused: the field stays
+        {"/home/pat/Games/Fleet/Models/Fed.mod", "yellowsun", true},  // refused: the field stays
         {"", "yellowsun", false},
-        {"C:\\Games\\SFC\\assets\\models\\kli\\d7.mod", "assets/models/kli/d7.mod", false},
+        {"C:\\Games\\Fleet\\assets\\models\\kli\\d7.mod", "assets/models/kli/d7.mod", false},
     };
     for (const auto& c : cases) {
         editor.Prompts().ClearHistory();
