@@ -272,13 +272,49 @@ TEST(ExchangeFile, HeaderRulesAndCommentLineBreaks)
     }
 }
 
-TEST(ExchangeFile, StreamWithoutTrailerReadsCompletely)
+TEST(ExchangeFile, EveryCutOfAFileIsRefused)
 {
-    const ShipRecord record = NumberedRecord();
-    HandMade made{std::string(kExchangeHeaders[2]), "", Range(0, 162), true, true};
-    ExchangeContent content;
-    ASSERT_TRUE(ReadExchangeFile(MakeExchange(made, record), content));
-    EXPECT_EQ(content.record, record);
+    // An interrupted copy or download: whatever byte the file ends at, nothing of it is
+    // read, so no ship is ever overwritten with the zero bytes behind a cut.
+    ShipRecord fighter;
+    for (int column = 0; column <= 36; ++column)
+        fighter.SetColumn(column, "f" + std::to_string(column));
+    fighter.SetColumn(1, "FTR-1");
+    std::vector<int> fighterColumns = Range(0, 36);
+    fighterColumns.push_back(162);
+    struct Case {
+        ExchangeKind kind;
+        HandMade made;
+        ShipRecord source;
+    };
+    const std::vector<Case> cases = {
+        {ExchangeKind::Ship10,
+         {std::string(kExchangeHeaders[0]), "a", ExchangeColumns(ExchangeKind::Ship10), false},
+         NumberedRecord()},
+        {ExchangeKind::Ship11,
+         {std::string(kExchangeHeaders[1]), "b", ExchangeColumns(ExchangeKind::Ship11), true},
+         NumberedRecord()},
+        {ExchangeKind::Ship12, {std::string(kExchangeHeaders[2]), "c", Range(0, 162), true},
+         NumberedRecord()},
+        {ExchangeKind::Fighter12, {std::string(kExchangeHeaders[3]), "d", fighterColumns, true},
+         fighter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const std::string whole = MakeExchange(c.made, c.source);
+        ExchangeContent content;
+        ASSERT_TRUE(ReadExchangeFile(whole, content));
+        EXPECT_EQ(content.kind, c.kind);
+        std::vector<std::size_t> accepted;
+        for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+            const Result read = ReadExchangeFile(std::string_view(whole).substr(0, cut), content);
+            if (read)
+                accepted.push_back(cut);
+            else
+                EXPECT_EQ(read.message, kInvalidFileTypeText) << cut;
+        }
+        EXPECT_EQ(accepted, std::vector<std::size_t>()) << "of " << whole.size() << " bytes";
+    }
 }
 
 TEST(ExchangeFile, ChunksMissingAtTheEndGiveEmptyColumns)
@@ -315,6 +351,10 @@ TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
     StoreLittleEndian32(claim.data(), 0x7FFFFFFFu);
     std::string shortClaim = good.substr(dataStart);
     StoreLittleEndian32(shortClaim.data(), 700);  // ends inside a chunk
+    // A whole stream that yields fewer bytes than the block declares: the bytes missing
+    // would be read as empty chunks.
+    std::string longClaim = good.substr(dataStart);
+    StoreLittleEndian32(longClaim.data(), LoadLittleEndian32(longClaim.data()) + 8);
 
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty file", ""},
@@ -325,6 +365,7 @@ TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
         {"data block shorter than its length field", withBlock("ab")},
         {"length the stream cannot produce", withBlock(claim)},
         {"chunk running past the payload", withBlock(shortClaim)},
+        {"fewer bytes than declared", withBlock(longClaim)},
         {"garbage stream", withBlock(std::string("\x10\0\0\0garbage-garbage", 19))},
         {"no race", withColumn(0, "")},
         {"no class", withColumn(2, "")},
