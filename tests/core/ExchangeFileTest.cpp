@@ -547,26 +547,46 @@ TEST(ShipImport, OverwritesAddsOrRefuses)
 
 TEST(ShipImport, TableWithoutRecordsTakesItsKindFromTheFile)
 {
-    const std::vector<std::tuple<ExchangeKind, int, ImportStatus>> cases = {
-        {ExchangeKind::Fighter12, 6, ImportStatus::Added},
-        {ExchangeKind::Ship12, 5, ImportStatus::Added},
-        {ExchangeKind::Ship11, 4, ImportStatus::NotInTable},
-        {ExchangeKind::Ship10, 4, ImportStatus::NotInTable},
-    };
-    for (const auto& [kind, version, status] : cases) {
+    const ShipSpecTable ships = LoadSample("shiplist.txt");
+    const ShipSpecTable fighters = LoadSample("ftrlist.txt");
+    ShipSpecTable afterFighters = fighters;
+    afterFighters.ClearRecords();  // a new document after a fighter file was open
+    struct Case {
+        const char* name;
         ShipSpecTable table;
-        ExchangeContent content{kind, "", NumberedRecord()};
-        content.record.SetColumn(1, "class in 1");
-        const ImportOutcome outcome = ImportShip(table, content);
-        EXPECT_EQ(table.FormatVersion(), version);
-        EXPECT_EQ(outcome.status, status);
-        if (status == ImportStatus::Added) {
-            EXPECT_EQ(table.RecordCount(), 1);
-            EXPECT_EQ(table.Records()[0], content.record);
-        } else {
-            EXPECT_FALSE(table.HasRecords());
+        ExchangeKind kind;
+        const ShipRecord& record;
+        int version;
+        ImportStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"fighter", {}, ExchangeKind::Fighter12, Ship(fighters, "Federation", "F-14"), 6, ImportStatus::Added},
+        {"ship", {}, ExchangeKind::Ship12, Ship(ships, "Gorn", "G-CA"), 5, ImportStatus::Added},
+        {"ship after a fighter file", afterFighters, ExchangeKind::Ship12, Ship(ships, "Gorn", "G-CA"), 5,
+         ImportStatus::Added},
+        {"1.1 ship", {}, ExchangeKind::Ship11, Ship(ships, "Gorn", "G-CA"), 4, ImportStatus::NotInTable},
+        {"1.0 ship", {}, ExchangeKind::Ship10, Ship(ships, "Gorn", "G-CA"), 4, ImportStatus::NotInTable},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        ExchangeContent content{c.kind, "", c.record};
+        const ImportOutcome outcome = ImportShip(c.table, content);
+        EXPECT_EQ(c.table.FormatVersion(), c.version);
+        EXPECT_EQ(outcome.status, c.status);
+        if (c.status != ImportStatus::Added) {
+            EXPECT_FALSE(c.table.HasRecords());
             EXPECT_EQ(outcome.index, -1);
+            continue;
         }
+        ASSERT_EQ(c.table.RecordCount(), 1);
+        EXPECT_EQ(c.table.Records()[0], content.record);
+        // The table got the title line of its kind: the file it is saved as reads back
+        // as that kind, with the ship.
+        ShipSpecTable reread;
+        ASSERT_EQ(reread.ParseSpecText(c.table.ToSpecText()), ParseOutcome::Parsed);
+        EXPECT_EQ(reread.FormatVersion(), c.version);
+        ASSERT_EQ(reread.RecordCount(), 1);
+        EXPECT_EQ(reread.Records()[0], content.record);
     }
 }
 

@@ -38,6 +38,7 @@ using Kind = ScriptedPromptService::Kind;
 namespace {
 
 const std::vector<int> kLeftOutEarly = {3, 107, 120, 122, 124, 126, 128};
+constexpr int kGornButton = 1039;
 
 QString Path(const std::filesystem::path& path)
 {
@@ -579,18 +580,36 @@ void ExchangeTest::importIntoADocumentWithoutATable()
     // A 1.2 ship makes the document a ship table of one row, which can be saved.
     editor.Trigger(CMainFrame::kFileNew);
     editor.Prompts().ClearHistory();
+    const std::string headerBefore = editor.Document().Table().Header();
     Import(editor, Path(editor.Files() / "g.exp"));
     QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
     QCOMPARE(editor.Document().Table().RecordCount(), 1);
     QCOMPARE(editor.Document().Table().Records()[0], gorn);
+    // Undone, the table is as it was, title line included; redone, the ship is back.
+    editor.Trigger(CMainFrame::kEditUndo);
+    QVERIFY(!editor.Document().Table().HasRecords());
+    QCOMPARE(editor.Document().Table().Header(), headerBefore);
+    editor.Trigger(CMainFrame::kEditRedo);
+    QCOMPARE(editor.Document().Table().RecordCount(), 1);
+    QVERIFY(editor.Document().Table().Header() != headerBefore);
     QVERIFY(editor.Action(CMainFrame::kFileSave)->isEnabled());
     QVERIFY(editor.View().ShipSheet()->isVisibleTo(&editor.View()));
     QCOMPARE(PressedRaces(editor), QList<int>{4});
     QCOMPARE(ClassEntries(editor), QStringList{QStringLiteral("G-CA")});
     QCOMPARE(Shield1(editor), ToQString(gorn.Column(col::kShield1)));
+    // Saved, it is a ship file of its own that opens with the ship listed.
+    const QString savedShips = Path(editor.Files() / "gorn.txt");
+    editor.Prompts().QueueSaveFile(savedShips);
+    editor.Trigger(CMainFrame::kFileSaveAs);
+    QCOMPARE(ReadTable(savedShips).FormatVersion(), 5);
+    editor.Trigger(CMainFrame::kFileNew);
+    editor.OpenFile(savedShips);
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
+    ClickRace(editor, kGornButton);
+    QCOMPARE(ClassEntries(editor), QStringList{QStringLiteral("G-CA")});
+    QCOMPARE(editor.Document().Table().Records()[0], gorn);
 
     // A fighter makes it a fighter table.
-    editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Discard);
     editor.Trigger(CMainFrame::kFileNew);
     QVERIFY(!editor.Document().Table().HasRecords());
     const ShipSpecTable fighters = ReadTable(Path(keelmark::test::SourcePath("samples/ftrlist.txt")));
@@ -603,6 +622,17 @@ void ExchangeTest::importIntoADocumentWithoutATable()
     QVERIFY(!editor.View().ShipSheet()->isVisibleTo(&editor.View()));
     QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-14"));
     QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F-14 Tomcat"));
+    // Saved, it is a fighter file that opens with the fighter listed.
+    const QString savedFighters = Path(editor.Files() / "fighter.txt");
+    editor.Prompts().QueueSaveFile(savedFighters);
+    editor.Trigger(CMainFrame::kFileSaveAs);
+    editor.Trigger(CMainFrame::kFileNew);
+    editor.OpenFile(savedFighters);
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
+    QCOMPARE(editor.Document().Table().FormatVersion(), 6);
+    QVERIFY(editor.View().FighterSheet()->isVisibleTo(&editor.View()));
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-14"));
+    QCOMPARE(editor.Document().Table().Records()[0], fighter);
 }
 
 void ExchangeTest::threeShipsIntoALargeFile()
