@@ -3,6 +3,7 @@
 
 #include "app/TableEditor.h"
 
+#include "compare/RowMatcher.h"
 #include "spec/Columns.h"
 
 #include <QUndoCommand>
@@ -273,6 +274,31 @@ void TableEditor::MarkSaved()
 void TableEditor::MarkModified()
 {
     m_stack.resetClean();
+}
+
+void TableEditor::CompareWith(const ShipSpecTable& saved)
+{
+    EnsureIds();
+    m_baseline.clear();
+    const std::vector<int> columns = ComparedColumns(m_table, saved);
+    const RowMatcher current(m_table, columns);
+    const RowMatcher before(saved, columns);
+    std::vector<bool> matched(static_cast<std::size_t>(saved.RecordCount()), false);
+    for (int row = 0; row < m_table.RecordCount(); ++row) {
+        const int match = before.Match(current, row);
+        const std::uint64_t id = m_ids[static_cast<std::size_t>(row)];
+        if (match < 0) {
+            m_baseline.emplace(id, std::nullopt);
+            continue;
+        }
+        matched[static_cast<std::size_t>(match)] = true;
+        m_baseline.emplace(id, saved.Records()[static_cast<std::size_t>(match)]);
+    }
+    // Rows of the file that the table no longer has: kept under ids no row carries.
+    for (int row = 0; row < saved.RecordCount(); ++row) {
+        if (!matched[static_cast<std::size_t>(row)])
+            m_baseline.emplace(m_nextId++, saved.Records()[static_cast<std::size_t>(row)]);
+    }
 }
 
 bool TableEditor::IsRowChanged(int index) const

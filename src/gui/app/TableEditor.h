@@ -99,6 +99,11 @@ public:
     void MarkSaved();
     /// Leaves the saved state for good (the document is modified until saved).
     void MarkModified();
+    /// Takes `saved` as the state last read or saved (a file on disk that the table did
+    /// not come from, such as the file a restored recovery replaces): rows are matched by
+    /// race and class (comment rows by their content), rows without a match count as new,
+    /// and rows of `saved` without one as removed. Call it right after Reset.
+    void CompareWith(const ShipSpecTable& saved);
 
     /// Whether row `index` is written differently from the state last read or saved
     /// (a new row always is).
