@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(outcome.index >= 0 && outcome.index < table.RecordCount());
     // The row is the file's row, ending its line as the row it fills (an added row: as the
-    // row before it, or the title line), except the first row of a table never read.
+    // row before it, or the title line), except the first row of a new document, whose
+    // title line follows the row.
     ShipRecord expected = content.record;
     const auto at = static_cast<std::size_t>(outcome.index);
     if (outcome.status == ImportStatus::Overwritten)
@@ -124,10 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(table.Records()[at] == expected);
     FUZZ_CHECK(table.FindRecord(content.Race(), content.ClassName()) == outcome.index);
 
-    // A table with a title line is saved and read again: the imported row must stand in
-    // the file like any other row. (A new document has no title line to read back.)
-    if (before.Header().empty())
-        return 0;
+    // The table is saved and read again: the imported row must stand in the file like
+    // any other row (a new document got the title line of the file's kind).
     ShipSpecTable reread;
     FUZZ_CHECK(reread.ParseSpecText(table.ToSpecText()) == ParseOutcome::Parsed);
     FUZZ_CHECK(reread.RecordCount() == table.RecordCount());

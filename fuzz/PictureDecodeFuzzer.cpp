@@ -34,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BitmapLayout layout;
     if (!CheckBitmapFile(bitmap, &layout))
         return 0;
+    PointPixelOffsetPastHeaders(bitmap);
 
     const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bitmap.data()),
                                           static_cast<int>(bitmap.size()), "BMP");

@@ -60,9 +60,10 @@ int RunExport(const ArchiveArgs& args, Io&)
 int RunImport(const ArchiveArgs& args, Io&)
 {
     ShipSpecTable table = LoadEditableTable(args.file);
+    // The editor's reading and its texts: the same file is refused the same way.
     ExchangeContent content;
-    if (Result read = ReadExchangeFile(ReadInput(args.input), content); !read)
-        throw CommandFailure{read.message};
+    if (const ExchangeLoad load = LoadExchangeFile(args.input, content); !load.result)
+        throw CommandFailure{load.result.message};
     const ImportOutcome outcome = ImportShip(table, content);
     if (!outcome.result)
         throw CommandFailure{outcome.result.message};

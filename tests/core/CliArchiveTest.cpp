@@ -84,6 +84,11 @@ TEST(CliArchive, RefusalsAndUsageErrors)
     TempFolder folder;
     ASSERT_EQ(Cli({"export", kFighters, "Federation", "F-14", (folder / "f.exp").string()}).code, 0);
     WriteBytes(folder / "junk.exp", "Keelmark Spec File Export Version 1.2\r\nno data here");
+    // An interrupted copy: all but the last two bytes of the stream.
+    ASSERT_EQ(Cli({"export", kShips, "Federation", "F-CA", (folder / "whole.exp").string()}).code, 0);
+    const std::string whole = ReadBytes(folder / "whole.exp");
+    WriteBytes(folder / "cut.exp", whole.substr(0, whole.size() - 2));
+    std::filesystem::create_directory(folder / "folder.exp");
     WriteBytes(folder / "junk.bmp", "BM but not really");
     std::string oldShips = ReadBytes(kShips);
     oldShips.replace(oldShips.find("Class Type"), 10, "Class Kind");  // a version 4 file
@@ -95,7 +100,10 @@ TEST(CliArchive, RefusalsAndUsageErrors)
         {{"import", copy, (folder / "f.exp").string()}, 1,
          "This file is for the fighter spec file. Please open the fighter spec file and try again"},
         {{"import", copy, (folder / "junk.exp").string()}, 1, "Invalid file type"},
+        {{"import", copy, (folder / "cut.exp").string()}, 1, "Invalid file type"},
         {{"import", copy, (folder / "missing.exp").string()}, 1, "missing.exp"},
+        // The texts of the editor's reading of an exchange file.
+        {{"import", copy, (folder / "folder.exp").string()}, 1, "folder.exp: is not a plain file"},
         {{"import", (folder / "old.txt").string(), (folder / "f.exp").string()}, 1,
          "Invalid Spec File Version"},
         {{"export", copy, "Federation", "F-XX", (folder / "x.exp").string()}, 1, "no ship"},

@@ -272,13 +272,49 @@ TEST(ExchangeFile, HeaderRulesAndCommentLineBreaks)
     }
 }
 
-TEST(ExchangeFile, StreamWithoutTrailerReadsCompletely)
+TEST(ExchangeFile, EveryCutOfAFileIsRefused)
 {
-    const ShipRecord record = NumberedRecord();
-    HandMade made{std::string(kExchangeHeaders[2]), "", Range(0, 162), true, true};
-    ExchangeContent content;
-    ASSERT_TRUE(ReadExchangeFile(MakeExchange(made, record), content));
-    EXPECT_EQ(content.record, record);
+    // An interrupted copy or download: whatever byte the file ends at, nothing of it is
+    // read, so no ship is ever overwritten with the zero bytes behind a cut.
+    ShipRecord fighter;
+    for (int column = 0; column <= 36; ++column)
+        fighter.SetColumn(column, "f" + std::to_string(column));
+    fighter.SetColumn(1, "FTR-1");
+    std::vector<int> fighterColumns = Range(0, 36);
+    fighterColumns.push_back(162);
+    struct Case {
+        ExchangeKind kind;
+        HandMade made;
+        ShipRecord source;
+    };
+    const std::vector<Case> cases = {
+        {ExchangeKind::Ship10,
+         {std::string(kExchangeHeaders[0]), "a", ExchangeColumns(ExchangeKind::Ship10), false},
+         NumberedRecord()},
+        {ExchangeKind::Ship11,
+         {std::string(kExchangeHeaders[1]), "b", ExchangeColumns(ExchangeKind::Ship11), true},
+         NumberedRecord()},
+        {ExchangeKind::Ship12, {std::string(kExchangeHeaders[2]), "c", Range(0, 162), true},
+         NumberedRecord()},
+        {ExchangeKind::Fighter12, {std::string(kExchangeHeaders[3]), "d", fighterColumns, true},
+         fighter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        const std::string whole = MakeExchange(c.made, c.source);
+        ExchangeContent content;
+        ASSERT_TRUE(ReadExchangeFile(whole, content));
+        EXPECT_EQ(content.kind, c.kind);
+        std::vector<std::size_t> accepted;
+        for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+            const Result read = ReadExchangeFile(std::string_view(whole).substr(0, cut), content);
+            if (read)
+                accepted.push_back(cut);
+            else
+                EXPECT_EQ(read.message, kInvalidFileTypeText) << cut;
+        }
+        EXPECT_EQ(accepted, std::vector<std::size_t>()) << "of " << whole.size() << " bytes";
+    }
 }
 
 TEST(ExchangeFile, ChunksMissingAtTheEndGiveEmptyColumns)
@@ -315,6 +351,10 @@ TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
     StoreLittleEndian32(claim.data(), 0x7FFFFFFFu);
     std::string shortClaim = good.substr(dataStart);
     StoreLittleEndian32(shortClaim.data(), 700);  // ends inside a chunk
+    // A whole stream that yields fewer bytes than the block declares: the bytes missing
+    // would be read as empty chunks.
+    std::string longClaim = good.substr(dataStart);
+    StoreLittleEndian32(longClaim.data(), LoadLittleEndian32(longClaim.data()) + 8);
 
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"empty file", ""},
@@ -325,6 +365,7 @@ TEST(ExchangeFile, DamagedOrHostileFilesAreInvalid)
         {"data block shorter than its length field", withBlock("ab")},
         {"length the stream cannot produce", withBlock(claim)},
         {"chunk running past the payload", withBlock(shortClaim)},
+        {"fewer bytes than declared", withBlock(longClaim)},
         {"garbage stream", withBlock(std::string("\x10\0\0\0garbage-garbage", 19))},
         {"no race", withColumn(0, "")},
         {"no class", withColumn(2, "")},
@@ -506,26 +547,46 @@ TEST(ShipImport, OverwritesAddsOrRefuses)
 
 TEST(ShipImport, TableWithoutRecordsTakesItsKindFromTheFile)
 {
-    const std::vector<std::tuple<ExchangeKind, int, ImportStatus>> cases = {
-        {ExchangeKind::Fighter12, 6, ImportStatus::Added},
-        {ExchangeKind::Ship12, 5, ImportStatus::Added},
-        {ExchangeKind::Ship11, 4, ImportStatus::NotInTable},
-        {ExchangeKind::Ship10, 4, ImportStatus::NotInTable},
-    };
-    for (const auto& [kind, version, status] : cases) {
+    const ShipSpecTable ships = LoadSample("shiplist.txt");
+    const ShipSpecTable fighters = LoadSample("ftrlist.txt");
+    ShipSpecTable afterFighters = fighters;
+    afterFighters.ClearRecords();  // a new document after a fighter file was open
+    struct Case {
+        const char* name;
         ShipSpecTable table;
-        ExchangeContent content{kind, "", NumberedRecord()};
-        content.record.SetColumn(1, "class in 1");
-        const ImportOutcome outcome = ImportShip(table, content);
-        EXPECT_EQ(table.FormatVersion(), version);
-        EXPECT_EQ(outcome.status, status);
-        if (status == ImportStatus::Added) {
-            EXPECT_EQ(table.RecordCount(), 1);
-            EXPECT_EQ(table.Records()[0], content.record);
-        } else {
-            EXPECT_FALSE(table.HasRecords());
+        ExchangeKind kind;
+        const ShipRecord& record;
+        int version;
+        ImportStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"fighter", {}, ExchangeKind::Fighter12, Ship(fighters, "Federation", "F-14"), 6, ImportStatus::Added},
+        {"ship", {}, ExchangeKind::Ship12, Ship(ships, "Gorn", "G-CA"), 5, ImportStatus::Added},
+        {"ship after a fighter file", afterFighters, ExchangeKind::Ship12, Ship(ships, "Gorn", "G-CA"), 5,
+         ImportStatus::Added},
+        {"1.1 ship", {}, ExchangeKind::Ship11, Ship(ships, "Gorn", "G-CA"), 4, ImportStatus::NotInTable},
+        {"1.0 ship", {}, ExchangeKind::Ship10, Ship(ships, "Gorn", "G-CA"), 4, ImportStatus::NotInTable},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.name);
+        ExchangeContent content{c.kind, "", c.record};
+        const ImportOutcome outcome = ImportShip(c.table, content);
+        EXPECT_EQ(c.table.FormatVersion(), c.version);
+        EXPECT_EQ(outcome.status, c.status);
+        if (c.status != ImportStatus::Added) {
+            EXPECT_FALSE(c.table.HasRecords());
             EXPECT_EQ(outcome.index, -1);
+            continue;
         }
+        ASSERT_EQ(c.table.RecordCount(), 1);
+        EXPECT_EQ(c.table.Records()[0], content.record);
+        // The table got the title line of its kind: the file it is saved as reads back
+        // as that kind, with the ship.
+        ShipSpecTable reread;
+        ASSERT_EQ(reread.ParseSpecText(c.table.ToSpecText()), ParseOutcome::Parsed);
+        EXPECT_EQ(reread.FormatVersion(), c.version);
+        ASSERT_EQ(reread.RecordCount(), 1);
+        EXPECT_EQ(reread.Records()[0], content.record);
     }
 }
 

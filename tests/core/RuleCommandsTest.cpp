@@ -160,6 +160,7 @@ TEST(CheckCommand, ReportsEachProblemOfAShipFile)
         Make({{0, "Klingon"}, {2, "K-ROUNDED"}, {14, "10"}, {15, "2"}, {17, "3"}, {18, "13"}}, true),
         Make({{0, "Federation"}, {2, "F-OK"}}, true),
         Make({{0, "federation"}, {2, "f-ok"}}, true),
+        Make({{0, "Federation"}, {1, "ZZ"}, {2, "F-HULL"}}, true),
     };
     test::TempFolder folder;
     test::WriteBytes(folder / "ships.txt", "Ship table\r\n" + SpecFile(kShipTitles, rows));
@@ -180,7 +181,8 @@ TEST(CheckCommand, ReportsEachProblemOfAShipFile)
               "11\tFederation\tF-CREW\ttotal crew (column 18) is \"12\", computed \"12.5\"\n"
               "13\tFederation\tF-OK\tduplicate race and class: the row on line 3 has them too "
               "and is the one the editor shows\n"
-              "14\tfederation\tf-ok\trace \"federation\" is not in the race table\n");
+              "14\tfederation\tf-ok\trace \"federation\" is not in the race table\n"
+              "15\tFederation\tF-HULL\thull type \"ZZ\" (column 1) is not in the hull list\n");
 }
 
 TEST(CheckCommand, AppliesTheFighterRules)

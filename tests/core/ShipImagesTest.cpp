@@ -89,7 +89,8 @@ TEST(BitmapFile, RefusesHeadersThatPointOutside)
         {"run-length at 24 bits", patched32(30, 1)},
         {"colour table past the end", patched32(46, 0xFFFFFFFF)},
         {"pixel offset past the end", patched32(10, 0xFFFFFF00)},
-        {"pixel offset inside the headers", patched32(10, 20)},
+        {"pixel offset inside the headers, pixels cut short",
+         patched32(10, 20).substr(0, good.size() - 1)},
         {"8-bit table cut short", MakeBitmap({.bitCount = 8, .tableEntries = 10})},
         {"run-length data past the end",
          [] {
@@ -102,6 +103,34 @@ TEST(BitmapFile, RefusesHeadersThatPointOutside)
         const Result checked = CheckBitmapFile(bytes);
         EXPECT_FALSE(checked) << name;
         EXPECT_NE(checked.message.find("not a bitmap file"), std::string::npos) << name;
+    }
+}
+
+TEST(BitmapFile, PixelOffsetInsideTheHeadersIsIgnored)
+{
+    // The loader finds the pixels after the colour table, whatever the file header's
+    // offset says; one that points into the headers is set right for the decoder.
+    TempFolder folder;
+    WriteBytes(folder / "uina.se", Pack(MakeBitmap({})));
+    for (const std::uint32_t offset : {0u, 20u, 53u}) {
+        SCOPED_TRACE(offset);
+        const std::string good = MakeBitmap({.width = 3, .height = 2, .bitCount = 8, .coloursUsed = 5});
+        std::string bytes = good;
+        Put32(bytes, 10, offset);
+        BitmapLayout layout;
+        ASSERT_TRUE(CheckBitmapFile(bytes, &layout));
+        EXPECT_EQ(layout.bitsOffset, 54u + 20u);
+        // Every length check stays: the table and the pixels must be there.
+        EXPECT_FALSE(CheckBitmapFile(std::string_view(bytes).substr(0, bytes.size() - 1)));
+        EXPECT_FALSE(CheckBitmapFile(std::string_view(bytes).substr(0, 54 + 19)));
+
+        std::string unpacked;
+        ASSERT_TRUE(UnpackShipPicture(Pack(bytes), unpacked));
+        EXPECT_EQ(unpacked, bytes);  // the archive's bitmap as it is
+        WriteBytes(folder / "Odd-n.se", Pack(bytes));
+        std::string shown;
+        ASSERT_TRUE(LoadShipImages(folder.Path(), "Odd", &shown, nullptr));
+        EXPECT_EQ(shown, good);
     }
 }
 

@@ -74,6 +74,9 @@ TEST(TableCheck, EachProblemNamesItsKindAndTheColumnToEdit)
 {
     const std::vector<ShipRecord> rows = {
         Make({{col::kRace, "Federation"}, {col::kClass, "F-CARGO"}, {col::kCargo, "150"}}, true),
+        Make({{col::kRace, "Federation"}, {col::kHull, "ZZ"}, {col::kClass, "F-HULL"}}, true),
+        Make({{col::kRace, "Federation"}, {col::kHull, "ca"}, {col::kClass, "F-LOWER"}}, true),
+        Make({{col::kRace, "Federation"}, {col::kHull, "CA"}, {col::kClass, "F-KNOWN"}}, true),
         Make({{col::kRace, "Federation"}, {col::kClass, "F-SLOT"}, {col::SlotTypeColumn(2), "Ph1"},
               {col::SlotArcColumn(2), "FA"}}, true),
         Make({{col::kRace, "Federation"}, {col::kClass, "F-NOARC"}, {col::SlotNumColumn(3), "1"},
@@ -98,16 +101,18 @@ TEST(TableCheck, EachProblemNamesItsKindAndTheColumnToEdit)
     };
     const Expected expected[] = {
         {0, ProblemKind::OutOfLimits, col::kCargo},
-        {1, ProblemKind::IncompleteSlot, col::SlotNumColumn(2)},
-        {2, ProblemKind::IncompleteSlot, col::SlotArcColumn(3)},
-        {3, ProblemKind::UnknownWeaponType, col::SlotTypeColumn(1)},
-        {3, ProblemKind::UnknownArc, col::SlotArcColumn(1)},
-        {4, ProblemKind::ArcDoesNotFitType, col::SlotArcColumn(1)},
-        {5, ProblemKind::PointValue, col::kBpv},
-        {6, ProblemKind::ShieldTotal, col::kShieldTotal},
-        {7, ProblemKind::TotalCrew, col::kTotalCrew},
-        {8, ProblemKind::DuplicateShip, col::kClass},
-        {9, ProblemKind::UnknownRace, col::kRace},
+        {1, ProblemKind::UnknownHull, col::kHull},
+        {2, ProblemKind::UnknownHull, col::kHull},
+        {4, ProblemKind::IncompleteSlot, col::SlotNumColumn(2)},
+        {5, ProblemKind::IncompleteSlot, col::SlotArcColumn(3)},
+        {6, ProblemKind::UnknownWeaponType, col::SlotTypeColumn(1)},
+        {6, ProblemKind::UnknownArc, col::SlotArcColumn(1)},
+        {7, ProblemKind::ArcDoesNotFitType, col::SlotArcColumn(1)},
+        {8, ProblemKind::PointValue, col::kBpv},
+        {9, ProblemKind::ShieldTotal, col::kShieldTotal},
+        {10, ProblemKind::TotalCrew, col::kTotalCrew},
+        {11, ProblemKind::DuplicateShip, col::kClass},
+        {12, ProblemKind::UnknownRace, col::kRace},
     };
     const std::vector<RowProblem> problems = CheckTable(table);
     ASSERT_EQ(problems.size(), std::size(expected));

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QUndoStack>
 
 #include <filesystem>
 
@@ -37,6 +38,7 @@ using Kind = ScriptedPromptService::Kind;
 namespace {
 
 const std::vector<int> kLeftOutEarly = {3, 107, 120, 122, 124, 126, 128};
+constexpr int kGornButton = 1039;
 
 QString Path(const std::filesystem::path& path)
 {
@@ -65,10 +67,9 @@ const ShipRecord& Row(const EditorHarness& editor, std::string_view race, std::s
 }
 
 /// An exchange file written the way any of its versions was: `headers` at the head,
-/// `columns` of `record` in the data block, compressed or not, with or without the
-/// stream's trailer.
+/// `columns` of `record` in the data block, compressed or not.
 std::string MakeExchange(const std::string& headers, const std::string& comments, const ShipRecord& record,
-                         const std::vector<int>& columns, bool compressed, bool dropTrailer = false)
+                         const std::vector<int>& columns, bool compressed)
 {
     CChunkPacket packet;
     for (const int column : columns)
@@ -81,8 +82,6 @@ std::string MakeExchange(const std::string& headers, const std::string& comments
         CCompressedBlock compressedBlock;
         compressedBlock.Compress(flat, 3);
         block = std::string(compressedBlock.Serialized());
-        if (dropTrailer)
-            block.resize(block.size() - 4);
     } else {
         block.assign(4, '\0');
         StoreLittleEndian32(block.data(), static_cast<std::uint32_t>(flat.size()));
@@ -152,6 +151,8 @@ private slots:
     void formsOfTheFile();
     void refusalsLeaveTableAndFilesUnchanged_data();
     void refusalsLeaveTableAndFilesUnchanged();
+    void everyCutOfAFileIsRefused_data();
+    void everyCutOfAFileIsRefused();
     void failedExportLeavesNoPartialFile();
     void importedShipOfAnotherRaceIsShownWithItsRace();
     void importIntoADocumentWithoutATable();
@@ -246,22 +247,21 @@ void ExchangeTest::formsOfTheFile_data()
     QTest::addColumn<QString>("headers");
     QTest::addColumn<bool>("early");        // the 156 columns of the early forms
     QTest::addColumn<bool>("compressed");
-    QTest::addColumn<bool>("dropTrailer");
     QTest::addColumn<QString>("comments");
     QTest::addColumn<QString>("shown");     // what the Comment page shows
 
     const QString h10 = QString::fromLatin1(kExchangeHeaders[0].data(), kExchangeHeaders[0].size());
     const QString h11 = QString::fromLatin1(kExchangeHeaders[1].data(), kExchangeHeaders[1].size());
     const QString h12 = QString::fromLatin1(kExchangeHeaders[2].data(), kExchangeHeaders[2].size());
-    QTest::newRow("1.0") << h10 << true << false << false << QString() << QString();
-    QTest::newRow("1.1") << h11 << true << true << false << QString() << QString();
-    QTest::newRow("1.2 without its zlib trailer") << h12 << false << true << true << QString() << QString();
+    QTest::newRow("1.0") << h10 << true << false << QString() << QString();
+    QTest::newRow("1.1") << h11 << true << true << QString() << QString();
+    QTest::newRow("1.2") << h12 << false << true << QString() << QString();
     // The line that opens the file decides; without one, 1.1 is searched before 1.2.
-    QTest::newRow("1.2 and 1.1 header lines: read as 1.2") << (h12 + h11) << false << true << false << QString()
+    QTest::newRow("1.2 and 1.1 header lines: read as 1.2") << (h12 + h11) << false << true << QString()
                                                             << QString();
     QTest::newRow("text, then 1.2 and 1.1 header lines: read as 1.1")
-        << (QStringLiteral("Saved by hand\r\n") + h12 + h11) << true << true << false << QString() << QString();
-    QTest::newRow("a ~ in the comments") << h12 << false << true << false << QStringLiteral("first~second\r\nthird")
+        << (QStringLiteral("Saved by hand\r\n") + h12 + h11) << true << true << QString() << QString();
+    QTest::newRow("a ~ in the comments") << h12 << false << true << QStringLiteral("first~second\r\nthird")
                                          << QStringLiteral("first\nsecond\nthird");
 }
 
@@ -270,7 +270,6 @@ void ExchangeTest::formsOfTheFile()
     QFETCH(QString, headers);
     QFETCH(bool, early);
     QFETCH(bool, compressed);
-    QFETCH(bool, dropTrailer);
     QFETCH(QString, comments);
     QFETCH(QString, shown);
     EditorHarness editor;
@@ -287,7 +286,7 @@ void ExchangeTest::formsOfTheFile()
     const QString file = Path(editor.Files() / "k-new.exp");
     keelmark::test::WriteBytes(editor.Files() / "k-new.exp",
                                MakeExchange(headers.toStdString(), comments.toStdString(), source, columns,
-                                            compressed, dropTrailer));
+                                            compressed));
     const int rows = editor.Document().Table().RecordCount();
 
     Import(editor, file);
@@ -400,6 +399,58 @@ void ExchangeTest::refusalsLeaveTableAndFilesUnchanged()
         QCOMPARE(keelmark::test::ReadBytes(file), exchangeBefore);
     editor.Trigger(CMainFrame::kFileSave);
     QCOMPARE(FileBytes(path).toStdString(), tableBefore);
+}
+
+void ExchangeTest::everyCutOfAFileIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("1.0") << static_cast<int>(ExchangeKind::Ship10);
+    QTest::newRow("1.1") << static_cast<int>(ExchangeKind::Ship11);
+    QTest::newRow("1.2") << static_cast<int>(ExchangeKind::Ship12);
+    QTest::newRow("fighter 1.2") << static_cast<int>(ExchangeKind::Fighter12);
+}
+
+void ExchangeTest::everyCutOfAFileIsRefused()
+{
+    // An interrupted copy or download of an exchange file, cut at every byte: each is
+    // refused with its message, the table stays as it was and no undo step is made.
+    QFETCH(int, kind);
+    const auto exchangeKind = static_cast<ExchangeKind>(kind);
+    const bool fighter = exchangeKind == ExchangeKind::Fighter12;
+    EditorHarness editor;
+    const QString path = fighter ? editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("f.txt"))
+                                 : SampleWith(editor, QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    // A ship of the table with other values: read whole, the file would overwrite it.
+    ShipRecord source = fighter ? Row(editor, "Federation", "F-14") : Row(editor, "Klingon", "K-D7");
+    source.SetColumn(fighter ? fcol::kSpeed : col::kShield1, "7");
+    const std::vector<int>& columns = ExchangeColumns(exchangeKind);
+    const std::string whole = MakeExchange(std::string(kExchangeHeaders[kind]), "", source, columns,
+                                           exchangeKind != ExchangeKind::Ship10);
+    const auto file = editor.Files() / "cut.exp";
+    const std::string tableBefore = editor.Document().Table().ToSpecText();
+    const QUndoStack& stack = editor.Document().Editor().Stack();
+
+    for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+        keelmark::test::WriteBytes(file, whole.substr(0, cut));
+        editor.Prompts().ClearHistory();
+        Import(editor, Path(file));
+        const QStringList messages = editor.Prompts().Texts(Kind::Inform);
+        QVERIFY2(messages == QStringList{QStringLiteral("Invalid file type")},
+                 qPrintable(QStringLiteral("cut at %1 of %2: %3").arg(cut).arg(whole.size()).arg(messages.join(u'|'))));
+        QVERIFY2(editor.Document().Table().ToSpecText() == tableBefore, qPrintable(QString::number(cut)));
+        QVERIFY2(stack.count() == 0, qPrintable(QString::number(cut)));
+    }
+    QVERIFY(!editor.Document().IsModified());
+
+    // The whole file is read: the ship changes, as one step.
+    keelmark::test::WriteBytes(file, whole);
+    editor.Prompts().ClearHistory();
+    Import(editor, Path(file));
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
+    QCOMPARE(stack.count(), 1);
+    const ShipRecord& row = fighter ? Row(editor, "Federation", "F-14") : Row(editor, "Klingon", "K-D7");
+    QCOMPARE(row.Column(fighter ? fcol::kSpeed : col::kShield1), std::string_view("7"));
 }
 
 void ExchangeTest::failedExportLeavesNoPartialFile()
@@ -529,18 +580,36 @@ void ExchangeTest::importIntoADocumentWithoutATable()
     // A 1.2 ship makes the document a ship table of one row, which can be saved.
     editor.Trigger(CMainFrame::kFileNew);
     editor.Prompts().ClearHistory();
+    const std::string headerBefore = editor.Document().Table().Header();
     Import(editor, Path(editor.Files() / "g.exp"));
     QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
     QCOMPARE(editor.Document().Table().RecordCount(), 1);
     QCOMPARE(editor.Document().Table().Records()[0], gorn);
+    // Undone, the table is as it was, title line included; redone, the ship is back.
+    editor.Trigger(CMainFrame::kEditUndo);
+    QVERIFY(!editor.Document().Table().HasRecords());
+    QCOMPARE(editor.Document().Table().Header(), headerBefore);
+    editor.Trigger(CMainFrame::kEditRedo);
+    QCOMPARE(editor.Document().Table().RecordCount(), 1);
+    QVERIFY(editor.Document().Table().Header() != headerBefore);
     QVERIFY(editor.Action(CMainFrame::kFileSave)->isEnabled());
     QVERIFY(editor.View().ShipSheet()->isVisibleTo(&editor.View()));
     QCOMPARE(PressedRaces(editor), QList<int>{4});
     QCOMPARE(ClassEntries(editor), QStringList{QStringLiteral("G-CA")});
     QCOMPARE(Shield1(editor), ToQString(gorn.Column(col::kShield1)));
+    // Saved, it is a ship file of its own that opens with the ship listed.
+    const QString savedShips = Path(editor.Files() / "gorn.txt");
+    editor.Prompts().QueueSaveFile(savedShips);
+    editor.Trigger(CMainFrame::kFileSaveAs);
+    QCOMPARE(ReadTable(savedShips).FormatVersion(), 5);
+    editor.Trigger(CMainFrame::kFileNew);
+    editor.OpenFile(savedShips);
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
+    ClickRace(editor, kGornButton);
+    QCOMPARE(ClassEntries(editor), QStringList{QStringLiteral("G-CA")});
+    QCOMPARE(editor.Document().Table().Records()[0], gorn);
 
     // A fighter makes it a fighter table.
-    editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Discard);
     editor.Trigger(CMainFrame::kFileNew);
     QVERIFY(!editor.Document().Table().HasRecords());
     const ShipSpecTable fighters = ReadTable(Path(keelmark::test::SourcePath("samples/ftrlist.txt")));
@@ -553,6 +622,17 @@ void ExchangeTest::importIntoADocumentWithoutATable()
     QVERIFY(!editor.View().ShipSheet()->isVisibleTo(&editor.View()));
     QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-14"));
     QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F-14 Tomcat"));
+    // Saved, it is a fighter file that opens with the fighter listed.
+    const QString savedFighters = Path(editor.Files() / "fighter.txt");
+    editor.Prompts().QueueSaveFile(savedFighters);
+    editor.Trigger(CMainFrame::kFileSaveAs);
+    editor.Trigger(CMainFrame::kFileNew);
+    editor.OpenFile(savedFighters);
+    QCOMPARE(editor.Prompts().Count(Kind::Inform), 0);
+    QCOMPARE(editor.Document().Table().FormatVersion(), 6);
+    QVERIFY(editor.View().FighterSheet()->isVisibleTo(&editor.View()));
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-14"));
+    QCOMPARE(editor.Document().Table().Records()[0], fighter);
 }
 
 void ExchangeTest::threeShipsIntoALargeFile()

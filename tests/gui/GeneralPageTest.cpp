@@ -18,12 +18,18 @@
 #include "spec/ShipSpecTable.h"
 #include "widgets/CColorCellButton.h"
 #include "widgets/ControlId.h"
+#include "widgets/ShipPictureCache.h"
+#include "archive/ShipImages.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <chrono>
+#include <filesystem>
 
 using namespace keelmark;
 using namespace keelmark::gui;
@@ -99,6 +105,7 @@ private slots:
     void PicturesOfTheBundledDataFolder();
     void NoLayoutsHideThePicturesAndKeepTheCounters();
     void FolderWithoutPicturesIsReportedOnce();
+    void PictureReplacedOnDiskIsShownAnew();
     void BalanceBelowItsLimitIsCorrectedAndPriced();
     void BrowseStoresTheModelPathFromEitherSeparator();
     void LookingKeepsStoredListValues();
@@ -182,6 +189,54 @@ void GeneralPageTest::FolderWithoutPicturesIsReportedOnce()
     auto* normal = findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kNormalPicture);
     QVERIFY(normal->pixmap().isNull());
     QCOMPARE(Column(Record(editor, "Federation", "F-CA"), col::kBalance), QStringLiteral("123"));
+}
+
+void GeneralPageTest::PictureReplacedOnDiskIsShownAnew()
+{
+    // A modder regenerates a ship's picture while the editor runs: the next time the
+    // picture is asked for, the new one is shown.
+    keelmark::test::TempFolder data;
+    const QString folder = QString::fromStdString(data.Path().string());
+    const auto archive = data / "Test-n.se";
+    auto write = [&](QSize size, QColor colour, std::uint32_t pixelOffset = 0) {
+        QImage image(size, QImage::Format_RGB888);
+        image.fill(colour);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(image.save(&buffer, "BMP"));
+        std::string bitmap = buffer.data().toStdString();
+        if (pixelOffset != 0) {
+            for (int i = 0; i < 4; ++i)
+                bitmap[10 + i] = static_cast<char>(pixelOffset >> (8 * i));
+        }
+        std::string packed;
+        QVERIFY(PackShipPicture(bitmap, packed));
+        keelmark::test::WriteBytes(archive, packed);
+    };
+    ShipPictureCache& cache = ShipPictureCache::Instance();
+    cache.Clear();
+    auto shown = [&] { return cache.Picture(folder, QStringLiteral("Test"), ShipPictureCache::Kind::Normal); };
+
+    write({4, 3}, Qt::red);
+    QCOMPARE(shown().size(), QSize(4, 3));
+    // Another size of file.
+    write({6, 5}, Qt::red);
+    QCOMPARE(shown().size(), QSize(6, 5));
+    QCOMPARE(shown().pixelColor(0, 0), QColor(Qt::red));
+    // The same size of file, written later.
+    const auto size = std::filesystem::file_size(archive);
+    const auto written = std::filesystem::last_write_time(archive);
+    write({6, 5}, Qt::blue);
+    QCOMPARE(std::filesystem::file_size(archive), size);
+    std::filesystem::last_write_time(archive, written + std::chrono::seconds(2));
+    QCOMPARE(shown().pixelColor(0, 0), QColor(Qt::blue));
+
+    // A file header whose pixel offset points into the headers: the pixels follow them.
+    write({6, 5}, Qt::green, 20);
+    std::filesystem::last_write_time(archive, written + std::chrono::seconds(4));
+    QCOMPARE(shown().size(), QSize(6, 5));
+    QCOMPARE(shown().pixelColor(5, 4), QColor(Qt::green));
+    cache.Clear();
 }
 
 void GeneralPageTest::BalanceBelowItsLimitIsCorrectedAndPriced()

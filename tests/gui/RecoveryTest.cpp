@@ -16,6 +16,7 @@
 #include "app/CMainFrame.h"
 #include "app/DocumentRecovery.h"
 #include "browser/CKeelmarkView.h"
+#include "spec/Columns.h"
 #include "widgets/ControlId.h"
 
 #include <QApplication>
@@ -23,9 +24,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTest>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 
 using namespace keelmark;
@@ -72,20 +75,18 @@ class RecoveryTest : public QObject {
     Q_OBJECT
 private slots:
     void killedEditorsChangesComeBack();
+    void restoreOverAFileChangedSince();
     void declinedRecoveryIsRemoved();
     void cleanExitAndSaveRemoveTheFile_data();
     void cleanExitAndSaveRemoveTheFile();
     void riskyCommandKeepsTheChangesFirst();
 };
 
-void RecoveryTest::killedEditorsChangesComeBack()
+/// Runs a child editor on `path` with the settings in `settings`, waits until it kept its
+/// unsaved edit in a recovery file and kills it (SIGKILL: no chance to clean up).
+void KillEditorWithUnsavedChanges(const QString& settings, const QString& path)
 {
-    keelmark::test::TempFolder settingsFolder;
-    const QString settings = QString::fromStdString(settingsFolder.Path().string());
-    EditorHarness editor(settings);
-    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
     const QByteArray before = FileBytesOrEmpty(path);
-
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildSwitch), settings, path});
@@ -96,10 +97,22 @@ void RecoveryTest::killedEditorsChangesComeBack()
     QTRY_VERIFY_WITH_TIMEOUT(!RecoveryFiles(settings).isEmpty(), 30000);
     // Both share the settings, so the child's recovery file is where this one looks.
     QTRY_VERIFY_WITH_TIMEOUT(FileBytesOrEmpty(DocumentRecovery::FileFor(path)).contains("\tUnsaved Name\t"), 30000);
-    child.kill(); // SIGKILL: no chance to clean up
+    child.kill();
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(FileBytesOrEmpty(path), before);
+}
+
+void RecoveryTest::killedEditorsChangesComeBack()
+{
+    keelmark::test::TempFolder settingsFolder;
+    const QString settings = QString::fromStdString(settingsFolder.Path().string());
+    EditorHarness editor(settings);
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    const QByteArray before = FileBytesOrEmpty(path);
+    KillEditorWithUnsavedChanges(settings, path);
+    if (QTest::currentTestFailed())
+        return;
 
     // The next start offers the changes back for that file.
     editor.Prompts().QueueYesNo(true);
@@ -107,16 +120,60 @@ void RecoveryTest::killedEditorsChangesComeBack()
     const QStringList asked = editor.Prompts().Texts(Kind::YesNo);
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
+    QVERIFY(!asked.first().contains(QStringLiteral("changed on disk")));
     QVERIFY(editor.Document().IsModified());
     QCOMPARE(editor.Document().PathName(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(FullName(editor), QStringLiteral("Unsaved Name"));
     QCOMPARE(FileBytesOrEmpty(path), before);
 
-    // Saving writes them and the recovery file goes.
+    // Saving writes them and the recovery file goes; the ship counts as changed.
     editor.Trigger(CMainFrame::kFileSave);
     QVERIFY(FileBytesOrEmpty(path).contains("\tUnsaved Name\t"));
     QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 0);
+    QCOMPARE(editor.Frame().statusBar()->currentMessage(), QStringLiteral("Saved ships.txt: 1 ship written changed"));
     QCOMPARE(RecoveryFiles(settings), QStringList());
+}
+
+void RecoveryTest::restoreOverAFileChangedSince()
+{
+    // The editor is killed with an unsaved edit; then another program changes another
+    // ship of the same file. Restoring says so, and Save asks before it overwrites.
+    keelmark::test::TempFolder settingsFolder;
+    const QString settings = QString::fromStdString(settingsFolder.Path().string());
+    EditorHarness editor(settings);
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    KillEditorWithUnsavedChanges(settings, path);
+    if (QTest::currentTestFailed())
+        return;
+    ShipSpecTable elsewhere = ReadTable(path);
+    const int other = elsewhere.FindRecord("Klingon", "K-D7");
+    QVERIFY(other >= 0);
+    elsewhere.Records()[static_cast<std::size_t>(other)].SetColumn(col::kFullName, "Changed Elsewhere");
+    keelmark::test::WriteBytes(std::filesystem::path(path.toStdString()), elsewhere.ToSpecText());
+    const QByteArray changed = FileBytesOrEmpty(path);
+
+    editor.Prompts().QueueYesNo(true);
+    QVERIFY(editor.Start({path}));
+    const QStringList asked = editor.Prompts().Texts(Kind::YesNo);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("changed on disk")), qPrintable(asked.first()));
+    QCOMPARE(FullName(editor), QStringLiteral("Unsaved Name"));
+
+    // Save asks; Cancel writes nothing.
+    editor.Prompts().QueueChangedFileAnswer(PromptService::ChangedFileAnswer::Cancel);
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(editor.Prompts().Texts(Kind::ChangedFile), QStringList{QFileInfo(path).absoluteFilePath()});
+    QCOMPARE(FileBytesOrEmpty(path), changed);
+    QVERIFY(editor.Document().IsModified());
+
+    // Overwrite writes the restored table; counted against the file on disk, both the
+    // edited ship and the one the other program changed are written changed.
+    editor.Prompts().QueueChangedFileAnswer(PromptService::ChangedFileAnswer::Overwrite);
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 2);
+    QVERIFY(FileBytesOrEmpty(path).contains("\tUnsaved Name\t"));
+    QVERIFY(!FileBytesOrEmpty(path).contains("Changed Elsewhere"));
+    QCOMPARE(editor.Frame().statusBar()->currentMessage(), QStringLiteral("Saved ships.txt: 2 ships written changed"));
 }
 
 void RecoveryTest::declinedRecoveryIsRemoved()

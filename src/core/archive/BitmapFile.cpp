@@ -78,10 +78,15 @@ Result CheckBitmapFile(std::string_view bytes, BitmapLayout* layout)
     const std::uint64_t bitsOffset = kFileHeaderSize + kInfoHeaderSize + 4 * entries;
     if (bitsOffset > bytes.size())
         return NotABitmap("colour table runs past the end");
-    if (fileBitsOffset < kFileHeaderSize + kInfoHeaderSize || fileBitsOffset > bytes.size())
+    if (fileBitsOffset > bytes.size())
         return NotABitmap("pixel offset outside the file");
+    // An offset that points into the headers is ignored, as the picture loader ignores
+    // it: the pixels follow the colour table.
+    const std::uint64_t pixelsAt = fileBitsOffset < kFileHeaderSize + kInfoHeaderSize
+        ? bitsOffset
+        : std::max<std::uint64_t>(bitsOffset, fileBitsOffset);
 
-    const std::uint64_t available = bytes.size() - std::max<std::uint64_t>(bitsOffset, fileBitsOffset);
+    const std::uint64_t available = bytes.size() - pixelsAt;
     if (rle) {
         if (available == 0 || imageSize > bytes.size() - bitsOffset)
             return NotABitmap("compressed pixels run past the end");
@@ -98,6 +103,15 @@ Result CheckBitmapFile(std::string_view bytes, BitmapLayout* layout)
     if (layout)
         *layout = found;
     return Result::Success();
+}
+
+void PointPixelOffsetPastHeaders(std::string& bytes)
+{
+    BitmapLayout layout;
+    if (!CheckBitmapFile(bytes, &layout))
+        return;
+    if (LoadLittleEndian32(bytes.data() + 10) < kFileHeaderSize + kInfoHeaderSize)
+        StoreLittleEndian32(bytes.data() + 10, layout.bitsOffset);
 }
 
 } // namespace keelmark

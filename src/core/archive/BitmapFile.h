@@ -24,8 +24,15 @@ struct BitmapLayout {
 /// Checks that `bytes` are a Windows bitmap file that can be turned into a picture
 /// without reading outside them: the "BM" signature, a 40-byte (or longer) info header,
 /// sensible dimensions, planes and bit count, a known compression, the colour table and
-/// the pixel bits (where the file's own bit offset points too) inside the bytes.
-/// Fills `layout` when given and the check passes.
+/// the pixel bits (where the file's own bit offset points too, unless it points into the
+/// headers, where it is ignored) inside the bytes. Fills `layout` when given and the
+/// check passes.
 Result CheckBitmapFile(std::string_view bytes, BitmapLayout* layout = nullptr);
+
+/// Gives a bitmap that CheckBitmapFile accepts, and whose file header's pixel offset
+/// points into the headers, the offset where its pixels are (after the colour table), so
+/// that a decoder which follows that offset shows the picture the loader describes. Any
+/// other bytes are left as they are.
+void PointPixelOffsetPastHeaders(std::string& bytes);
 
 } // namespace keelmark

@@ -207,12 +207,16 @@ Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content)
     if (comments.find('\0') != std::string_view::npos)
         return Invalid();
 
-    // The payload counts whatever the result code: a stream without its trailer has
-    // still produced every byte.
+    // Only a block read whole counts: a stream that ends early (an interrupted copy, a
+    // download cut short) or yields fewer bytes than it declares would leave the zero
+    // bytes behind its end to be read as empty columns, and the ship would be written
+    // back without them.
     CCompressedBlock block;
-    block.Decompress(data, kind != ExchangeKind::Ship10);
+    const int code = block.Decompress(data, kind != ExchangeKind::Ship10);
+    if (code != CCompressedBlock::kNoError || block.Size() != block.DeclaredLength())
+        return Invalid();
     CChunkPacket packet;
-    if (block.Buffer().empty() || packet.ParseFlat(block) != CChunkPacket::kNoError)
+    if (packet.ParseFlat(block) != CChunkPacket::kNoError)
         return Invalid();
 
     std::array<std::string_view, kColumnCount> columns{};

@@ -72,12 +72,12 @@ Result ExportShip(const ShipRecord& record, bool fighter, std::string& bytes);
 
 /// Reads an exchange file of any of the four kinds. Failure texts: kInvalidFileTypeText
 /// for a file without the data label, without a known header line, without the comments
-/// or statistics label, whose data block cannot be read whole (a declared length the
-/// data cannot produce, a chunk running past the payload), or whose row or comments
-/// could not stand in a spec file (no race or class, a line feed or zero byte in a
-/// column, a tab in a column before the remainder, a zero byte in the comments).
-///
-/// A zlib stream that lacks its Adler-32 trailer is read completely.
+/// or statistics label, whose data block cannot be read whole (a stream that ends early,
+/// its Adler-32 trailer included, or does not decompress cleanly; fewer bytes than the
+/// block declares; a chunk running past the payload), or whose row or comments could not
+/// stand in a spec file (no race or class, a line feed or zero byte in a column, a tab in
+/// a column before the remainder, a zero byte in the comments). A file cut short anywhere
+/// is therefore refused as a whole.
 Result ReadExchangeFile(std::string_view bytes, ExchangeContent& content);
 
 /// The largest file taken for an exchange file. A ship's row is a few kilobytes; a

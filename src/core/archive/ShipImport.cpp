@@ -40,6 +40,11 @@ ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content)
     if (outcome.index >= 0) {
         outcome.status = ImportStatus::Overwritten;
     } else if (table.FormatVersion() == 5 || table.FormatVersion() == kFighterVersion) {
+        // A table this import creates gets the title line of its kind (in place of any
+        // header left by a file read before), or the file it is saved as would be none.
+        if (!table.HasRecords())
+            table.SetHeader(ShipSpecTable::NewTableHeader(table.FormatVersion(),
+                                                          table.RowEndsWithCr(content.record)));
         outcome.index = table.AddShipRecord(content.Race(), content.ClassName());
         if (outcome.index < 0)
             return Refuse(kShipAlreadyPresentText);
@@ -48,12 +53,7 @@ ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content)
         outcome.status = ImportStatus::NotInTable;
         return outcome;
     }
-    ShipRecord& row = table.Records()[static_cast<std::size_t>(outcome.index)];
-    // A table that was never read and has no other row sets no line end to follow.
-    if (outcome.status == ImportStatus::Added && table.RecordCount() == 1 && table.Header().empty())
-        row = content.record;
-    else
-        FillImportedRow(table, row, content);
+    FillImportedRow(table, table.Records()[static_cast<std::size_t>(outcome.index)], content);
     return outcome;
 }
 

@@ -37,12 +37,13 @@ struct ImportOutcome {
 
 /// The table side of an import: overwrite the first record with the file's race and
 /// class (compared exactly), or add a row with AddShipRecord when the table is of format
-/// version 5 or 6, and copy every column of the file's record into it (FillImportedRow;
-/// the first row of a table that was never read keeps the file's line end).
+/// version 5 or 6, and copy every column of the file's record into it (FillImportedRow).
 ///
 /// A table without a record array takes its kind from the file: format version 6 for a
-/// fighter file, 5 for a 1.2 ship file, 4 for the early ship forms. A refused import
-/// leaves the table as it was.
+/// fighter file, 5 for a 1.2 ship file, 4 for the early ship forms. When the import gives
+/// it a row, it also gets the header of that kind (ShipSpecTable::NewTableHeader, a ship
+/// header with the line end of the file's row), so that the table saved reads back. A
+/// refused import leaves the table as it was.
 ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content);
 
 /// Copies every column of the file's ship into `target`, a row of `table` (or the record

@@ -11,6 +11,7 @@
 
 #include "rules/DerivedValues.h"
 #include "rules/FieldLimits.h"
+#include "rules/HullTypes.h"
 #include "rules/PointValue.h"
 #include "rules/WeaponCatalog.h"
 #include "spec/Columns.h"
@@ -171,6 +172,14 @@ void CheckFighterSlot(const ShipRecord& record, int slot, RowReport& report)
                    where + " has no shots, which " + Quoted(type) + " needs");
 }
 
+void CheckHull(const ShipRecord& record, RowReport& report)
+{
+    const std::string_view hull = record.Column(col::kHull);
+    if (!hull.empty() && !IsKnownHullType(hull))
+        report.Add(ProblemKind::UnknownHull, col::kHull,
+                   "hull type " + Quoted(hull) + " (column " + FormatInt(col::kHull) + ") is not in the hull list");
+}
+
 void CheckRace(std::string_view race, RowReport& report)
 {
     if (RaceIndexOf(race) < 0)
@@ -192,6 +201,7 @@ void CheckRowValues(const ShipRecord& record, bool fighters, RowReport& report)
         for (int slot = 1; slot <= fcol::kSlotCount; ++slot)
             CheckFighterSlot(record, slot, report);
     } else {
+        CheckHull(record, report);
         CheckLimits(record, kShipFieldLimits, report);
         for (int slot = 1; slot <= col::kSlotCount; ++slot)
             CheckShipSlot(record, slot, report);
@@ -211,6 +221,7 @@ constexpr std::array<std::string_view, kProblemKindCount> kKindNames{
     "Race not in the race table",
     "Duplicate race and class",
     "Value outside its limits",
+    "Hull type not in the hull list",
     "Incomplete weapon slot",
     "Unknown weapon type",
     "Unknown arc",

@@ -16,6 +16,7 @@ enum class ProblemKind {
     UnknownRace,        ///< the race is not in the race table
     DuplicateShip,      ///< an earlier row has the same race and class
     OutOfLimits,        ///< a value outside its field's limits
+    UnknownHull,        ///< a hull type code the hull list does not hold
     IncompleteSlot,     ///< a weapon slot with some but not all of its values
     UnknownWeaponType,  ///< a weapon type code no table knows
     UnknownArc,         ///< an arc code no table knows
@@ -25,7 +26,7 @@ enum class ProblemKind {
     ShieldTotal,        ///< the stored shield total differs from the computed one
     TotalCrew,          ///< the stored total crew differs from the computed one
 };
-inline constexpr int kProblemKindCount = 11;
+inline constexpr int kProblemKindCount = 12;
 
 /// A short name of a kind of problem for lists and menus ("Point value differs").
 std::string_view ProblemKindName(ProblemKind kind);
@@ -39,9 +40,9 @@ struct RowProblem {
     int column = -1;        ///< the column the problem is in, the one to edit to fix it
 };
 
-/// Checks every row that is not a comment row: values outside the field limits,
-/// incomplete weapon slots, type and arc codes no table knows (or that do not fit the
-/// weapon), stored point values, shield totals and total crews that differ from the
+/// Checks every row that is not a comment row: values outside the field limits, hull
+/// types outside the hull list, incomplete weapon slots, type and arc codes no table
+/// knows (or that do not fit the weapon), stored point values, shield totals and total crews that differ from the
 /// computed ones, duplicate race and class pairs and race names outside the race table.
 /// Fighter files get the fighter limits and slot rules. Problems come in row order.
 std::vector<RowProblem> CheckTable(const ShipSpecTable& table);

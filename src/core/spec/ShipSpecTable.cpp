@@ -23,6 +23,45 @@ constexpr std::string_view kVersion2Marker = "Balance";
 constexpr std::string_view kVersion3Marker = "<- keep this coulmn blank if your line is a comment";
 constexpr std::string_view kVersion4Marker = "Class Type";
 
+/// The column titles of a version 5 ship file and of a fighter file.
+constexpr std::string_view kShipTitleLine =
+    "Race\tHull Type\tClass\tClass Type\tBPV\tSpecial Role\tYear First Available\t"
+    "Year Last Available\tSize Class\tTurn Mode\tMove Cost\tHET+2/Nimble\t"
+    "HET Breakdown\tStealth (+ECM)\tRegular Crew\tBoarding Parties\t"
+    "Max Boarding Parties\tDeck Crew\tTotal Crew\tMinimum Crew\tShield 1\t"
+    "Shield 2 And 6\tShield 3 And 5\tShield 4\tShield Total\tCloak Cost\t"
+    "Weapon 1 Num\tWeapon 1 Type\tWeapon 1 Arc\tWeapon 2 Num\tWeapon 2 Type\t"
+    "Weapon 2 Arc\tWeapon 3 Num\tWeapon 3 Type\tWeapon 3 Arc\tWeapon 4 Num\t"
+    "Weapon 4 Type\tWeapon 4 Arc\tWeapon 5 Num\tWeapon 5 Type\tWeapon 5 Arc\t"
+    "Weapon 6 Num\tWeapon 6 Type\tWeapon 6 Arc\tWeapon 7 Num\tWeapon 7 Type\t"
+    "Weapon 7 Arc\tWeapon 8 Num\tWeapon 8 Type\tWeapon 8 Arc\tWeapon 9 Num\t"
+    "Weapon 9 Type\tWeapon 9 Arc\tWeapon 10 Num\tWeapon 10 Type\tWeapon 10 Arc\t"
+    "Weapon 11 Num\tWeapon 11 Type\tWeapon 11 Arc\tWeapon 12 Num\tWeapon 12 Type\t"
+    "Weapon 12 Arc\tWeapon 13 Num\tWeapon 13 Type\tWeapon 13 Arc\tWeapon 14 Num\t"
+    "Weapon 14 Type\tWeapon 14 Arc\tWeapon 15 Num\tWeapon 15 Type\tWeapon 15 Arc\t"
+    "Weapon 16 Num\tWeapon 16 Type\tWeapon 16 Arc\tWeapon 17 Num\tWeapon 17 Type\t"
+    "Weapon 17 Arc\tWeapon 18 Num\tWeapon 18 Type\tWeapon 18 Arc\tWeapon 19 Num\t"
+    "Weapon 19 Type\tWeapon 19 Arc\tWeapon 20 Num\tWeapon 20 Type\tWeapon 20 Arc\t"
+    "Weapon 21 Num\tWeapon 21 Type\tWeapon 21 Arc\tWeapon 22 Num\tWeapon 22 Type\t"
+    "Weapon 22 Arc\tWeapon 23 Num\tWeapon 23 Type\tWeapon 23 Arc\tWeapon 24 Num\t"
+    "Weapon 24 Type\tWeapon 24 Arc\tWeapon 25 Num\tWeapon 25 Type\tWeapon 25 Arc\t"
+    "Probes\tT Bombs\tMax T Bombs\tNuclear Mines\tMax Nuclear Mines\tDrone Control\t"
+    "ADD_6\tADD_12\tShuttle Bay Size\tShuttle Launch Rate\tGeneral Shuttles\t"
+    "Max General Shuttles\tFighter Bay 1\tFighter Bay 1 Type\tFighter Bay 2\t"
+    "Fighter Bay 2 Type\tFighter Bay 3\tFighter Bay 3 Type\tFighter Bay 4\t"
+    "Fighter Bay 4 Type\tArmor\tForward Hull\tCenter Hull\tAft Hull\tCargo\t"
+    "Barracks\tRepair\tR/L Warp\tCenter Warp\tImpulse\tAPR\tBattery\tBridge\t"
+    "Security\tLab\tTransporters\tTractors\tMech Tractors\tSpecial Sensors\tSensors\t"
+    "Scanners\tExplosion\tAcceleration\tDamage Control\tExcess Damage\tShip Cost\t"
+    "Base Class\tGeometry\tUI\tFull Name\tRefits\tBalance\tComments";
+constexpr std::string_view kFighterTitleLine =
+    "Race\tClass\tSpeed\tWeapon 1 Num\tWeapon 1 Type\tWeapon 1 Arc\tWeapon 1 Shots\t"
+    "Weapon 2 Num\tWeapon 2 Type\tWeapon 2 Arc\tWeapon 2 Shots\tWeapon 3 Num\t"
+    "Weapon 3 Type\tWeapon 3 Arc\tWeapon 3 Shots\tWeapon 4 Num\tWeapon 4 Type\t"
+    "Weapon 4 Arc\tWeapon 4 Shots\tWeapon 5 Num\tWeapon 5 Type\tWeapon 5 Arc\t"
+    "Weapon 5 Shots\tDamage\tADD 6\tGA Bonus\tECM\tECCM\tBPV\tCarrier Size\t"
+    "First Year\tLast Year\tSize\tUI\tGeometry\tFull Name\tComment";
+
 bool Contains(std::string_view text, std::string_view needle)
 {
     return text.find(needle) != std::string_view::npos;
@@ -183,6 +222,19 @@ ParseOutcome ShipSpecTable::ParseSpecText(std::string_view text)
         return ParseOutcome::OutOfMemory;
     }
     return ParseOutcome::Parsed;
+}
+
+std::string ShipSpecTable::NewTableHeader(int formatVersion, bool crLineEnd)
+{
+    std::string header;
+    if (formatVersion == kFighterVersion) {
+        header.append(kFighterMarker).append("\r\n").append(kFighterTitleLine).append("\r");
+    } else if (formatVersion == 5) {
+        header.append(kShipTitleLine);
+        if (crLineEnd)
+            header += '\r';
+    }
+    return header;
 }
 
 void ShipSpecTable::DetectFormatVersion(std::string_view text)

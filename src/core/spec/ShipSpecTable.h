@@ -71,6 +71,13 @@ public:
     /// Sets the format version from the marker texts of `text`.
     void DetectFormatVersion(std::string_view text);
 
+    /// The header block of a table of `formatVersion` that no file gave one (a table an
+    /// import created): the column title line of its kind, after the marker line for a
+    /// fighter file, so that the file written reads back as that kind. A ship header's
+    /// title line ends in CR when `crLineEnd`; a fighter header's lines end in CR LF, as
+    /// in the game's fighter files. Empty for versions other than 5 and 6.
+    static std::string NewTableHeader(int formatVersion, bool crLineEnd);
+
     /// Whether ship files of this table's format version store column `column` (0..161).
     bool IsColumnInFile(int column) const;
 

@@ -215,19 +215,30 @@ void CKeelmarkDoc::SetPathName(const QString& path)
     SetTitle(QFileInfo(path).fileName());
 }
 
-bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specText)
+bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specText, const FileFingerprint& base)
 {
     ShipSpecTable restored;
     if (restored.ParseSpecText(specText) != ParseOutcome::Parsed)
         return false;
-    // The file on disk is read first where there is one, so that a later save still
-    // notices what another program did to it meanwhile.
+    // The file on disk is read first where there is one: a save is compared with it.
     const QString absolute = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     if (!absolute.isEmpty() && absolute != m_pathName && QFileInfo(absolute).isFile())
         OnOpenDocument(absolute);
+    const bool diskRead = !absolute.isEmpty() && m_diskState.path == absolute && QFileInfo(absolute).isFile();
+    // Without a file on disk every ship of the restored table is new to it.
+    ShipSpecTable onDisk;
+    if (diskRead)
+        onDisk = m_table;
     m_table = std::move(restored);
     // The undo steps of the file read above refer to rows of the table just replaced.
     m_editor.Reset();
+    m_editor.CompareWith(onDisk);
+    // The recovered changes were made to the file as it was then: what another program
+    // changed since makes a save ask, as for any file changed on disk.
+    if (diskRead && base.Known()) {
+        m_diskState.size = base.size;
+        m_diskState.hash = QByteArray::fromHex(QByteArray::fromStdString(base.hash));
+    }
     if (m_view)
         m_view->SetFileLoaded(true);
     emit ContentsChanged();
@@ -241,6 +252,28 @@ bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specTe
     if (m_view)
         m_view->OnInitialUpdate();
     return true;
+}
+
+FileFingerprint CKeelmarkDoc::DiskFingerprint() const
+{
+    if (m_pathName.isEmpty() || m_diskState.path != m_pathName)
+        return {};
+    return {m_diskState.size, m_diskState.hash.toHex().toStdString()};
+}
+
+FileFingerprint CKeelmarkDoc::FingerprintOfFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {};
+    return {bytes.size(), HashOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                              .toHex()
+                              .toStdString()};
 }
 
 void CKeelmarkDoc::RememberDiskState(const QString& path, std::string_view bytes)

@@ -5,6 +5,7 @@
 
 #include "app/TableEditor.h"
 #include "spec/ShipSpecTable.h"
+#include "util/RecoveryFile.h"
 
 #include <QObject>
 #include <QString>
@@ -95,7 +96,17 @@ public:
     void NoteRiskyCommand() { emit RiskyCommandAhead(); }
     /// Takes the spec text kept by a recovery file as a modified document with the path
     /// it was opened from (none for a new document). False when the text is no table.
-    bool RestoreRecovered(const QString& path, std::string_view specText);
+    /// What a save reports as changed is counted against the file on disk; when `base`
+    /// (the file as the recovered document last read or wrote it) is known, a save asks
+    /// before it overwrites what another program changed in the file since.
+    bool RestoreRecovered(const QString& path, std::string_view specText, const FileFingerprint& base = {});
+
+    /// The fingerprint of the file at the path name as this document last read or wrote
+    /// it; unknown when it did neither.
+    FileFingerprint DiskFingerprint() const;
+    /// The fingerprint of the file at `path` as it is now; unknown when it is no plain
+    /// file that can be read.
+    static FileFingerprint FingerprintOfFile(const QString& path);
 
 signals:
     void ModifiedChanged(bool modified);

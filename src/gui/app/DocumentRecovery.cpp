@@ -76,7 +76,8 @@ bool DocumentRecovery::WriteNow()
     const QString file = FileFor(m_document.PathName());
     std::string bytes;
     try {
-        bytes = ComposeRecoveryFile({PathKey(m_document.PathName()), m_document.Table().ToSpecText()});
+        bytes = ComposeRecoveryFile(
+            {PathKey(m_document.PathName()), m_document.Table().ToSpecText(), m_document.DiskFingerprint()});
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -119,13 +120,23 @@ bool DocumentRecovery::OfferRestore(const QString& documentPath)
     const QString original = QString::fromStdString(content.originalPath);
     const QString name = original.isEmpty() ? CKeelmarkDoc::kNewDocumentName : QDir::toNativeSeparators(original);
     const QString when = QFileInfo(file).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!Prompts().askYesNo(tr("Keelmark was not closed properly while %1 had unsaved changes.\n"
-                                           "They were kept on %2. Restore them?")
-                                .arg(name, when))) {
+    // The changes were made to the file as it was then; another program may have
+    // changed it since.
+    const FileFingerprint onDisk =
+        original.isEmpty() ? FileFingerprint() : CKeelmarkDoc::FingerprintOfFile(original);
+    const bool changedSince = content.base.Known() && onDisk.Known() && onDisk != content.base;
+    const QString question = changedSince
+        ? tr("Keelmark was not closed properly while %1 had unsaved changes.\n"
+             "They were kept on %2, and the file has been changed on disk since: "
+             "after restoring them, Save asks before it overwrites the file.\n"
+             "Restore them?")
+        : tr("Keelmark was not closed properly while %1 had unsaved changes.\n"
+             "They were kept on %2. Restore them?");
+    if (!Prompts().askYesNo(question.arg(name, when))) {
         QFile::remove(file);
         return false;
     }
-    if (!m_document.RestoreRecovered(original, content.specText))
+    if (!m_document.RestoreRecovered(original, content.specText, content.base))
         return false;
     m_currentFile = file;
     return true;

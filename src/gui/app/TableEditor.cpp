@@ -3,6 +3,7 @@
 
 #include "app/TableEditor.h"
 
+#include "compare/RowMatcher.h"
 #include "spec/Columns.h"
 
 #include <QUndoCommand>
@@ -206,9 +207,10 @@ int TableEditor::AddShipRecord(std::string_view race, std::string_view className
     BeginEdit();
     const bool hadRecords = m_table.HasRecords();
     const int version = m_table.FormatVersion();
+    const std::string header = m_table.Header();
     const int index = m_table.AddShipRecord(race, className);
     if (index >= 0)
-        NoteInserted(index, hadRecords, version);
+        NoteInserted(index, hadRecords, version, header);
     EndEdit();
     return index;
 }
@@ -234,13 +236,14 @@ ImportOutcome TableEditor::ImportShip(const ExchangeContent& content)
     BeginEdit();
     const bool hadRecords = m_table.HasRecords();
     const int version = m_table.FormatVersion();
+    const std::string header = m_table.Header();
     if (hadRecords) {
         if (const int existing = m_table.FindRecord(content.Race(), content.ClassName()); existing >= 0)
             KeepRowBefore(existing);
     }
     const ImportOutcome outcome = keelmark::ImportShip(m_table, content);
     if (outcome.status == ImportStatus::Added)
-        NoteInserted(outcome.index, hadRecords, version);
+        NoteInserted(outcome.index, hadRecords, version, header);
     EndEdit();
     return outcome;
 }
@@ -271,6 +274,31 @@ void TableEditor::MarkSaved()
 void TableEditor::MarkModified()
 {
     m_stack.resetClean();
+}
+
+void TableEditor::CompareWith(const ShipSpecTable& saved)
+{
+    EnsureIds();
+    m_baseline.clear();
+    const std::vector<int> columns = ComparedColumns(m_table, saved);
+    const RowMatcher current(m_table, columns);
+    const RowMatcher before(saved, columns);
+    std::vector<bool> matched(static_cast<std::size_t>(saved.RecordCount()), false);
+    for (int row = 0; row < m_table.RecordCount(); ++row) {
+        const int match = before.Match(current, row);
+        const std::uint64_t id = m_ids[static_cast<std::size_t>(row)];
+        if (match < 0) {
+            m_baseline.emplace(id, std::nullopt);
+            continue;
+        }
+        matched[static_cast<std::size_t>(match)] = true;
+        m_baseline.emplace(id, saved.Records()[static_cast<std::size_t>(match)]);
+    }
+    // Rows of the file that the table no longer has: kept under ids no row carries.
+    for (int row = 0; row < saved.RecordCount(); ++row) {
+        if (!matched[static_cast<std::size_t>(row)])
+            m_baseline.emplace(m_nextId++, saved.Records()[static_cast<std::size_t>(row)]);
+    }
 }
 
 bool TableEditor::IsRowChanged(int index) const
@@ -372,13 +400,14 @@ void TableEditor::KeepBaseline(int index)
         m_baseline.emplace(id, m_table.Records()[static_cast<std::size_t>(index)]);
 }
 
-void TableEditor::NoteInserted(int index, bool hadRecords, int formatVersion)
+void TableEditor::NoteInserted(int index, bool hadRecords, int formatVersion, const std::string& header)
 {
-    if (!hadRecords || formatVersion != m_table.FormatVersion()) {
+    if (!hadRecords || formatVersion != m_table.FormatVersion() || header != m_table.Header()) {
         RowOp kind;
         kind.kind = RowOp::Kind::TableKind;
         kind.hasRecords = hadRecords;
         kind.formatVersion = formatVersion;
+        kind.header = header;
         m_open->ops.push_back(std::move(kind));
         m_open->change.kindChanged = true;
     }
@@ -542,6 +571,9 @@ void TableEditor::SwapKind(RowOp& op, TableChange& change)
     else if (!op.hasRecords && hasRecords)
         m_table.ClearRecords();
     m_table.SetFormatVersion(op.formatVersion);
+    std::string header = m_table.Header();
+    m_table.SetHeader(std::move(op.header));
+    op.header = std::move(header);
     op.hasRecords = hasRecords;
     op.formatVersion = version;
     change.kindChanged = true;

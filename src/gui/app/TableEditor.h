@@ -99,6 +99,11 @@ public:
     void MarkSaved();
     /// Leaves the saved state for good (the document is modified until saved).
     void MarkModified();
+    /// Takes `saved` as the state last read or saved (a file on disk that the table did
+    /// not come from, such as the file a restored recovery replaces): rows are matched by
+    /// race and class (comment rows by their content), rows without a match count as new,
+    /// and rows of `saved` without one as removed. Call it right after Reset.
+    void CompareWith(const ShipSpecTable& saved);
 
     /// Whether row `index` is written differently from the state last read or saved
     /// (a new row always is).
@@ -133,7 +138,7 @@ private:
             Swap,    ///< `record` holds the row's other state
             Insert,  ///< the row `record` is inserted at `index` (while done, `record` is empty)
             Remove,  ///< row `index` is removed into `record`
-            TableKind,  ///< the record array's presence and the format version swap with these
+            TableKind,  ///< the record array's presence, the format version and the header swap with these
         };
         Kind kind = Kind::Swap;
         int index = 0;
@@ -141,6 +146,7 @@ private:
         ShipRecord record;
         bool hasRecords = false;
         int formatVersion = 0;
+        std::string header;
     };
     /// The step being built by an open group.
     struct OpenStep {
@@ -160,7 +166,9 @@ private:
     /// Keeps the row's state of the last read or save before it first changes.
     void KeepBaseline(int index);
     void NoteColumn(int column);
-    void NoteInserted(int index, bool hadRecords, int formatVersion);
+    /// Notes a row inserted at `index`; the table's record array, format version and
+    /// header before the insertion come back with its undo.
+    void NoteInserted(int index, bool hadRecords, int formatVersion, const std::string& header);
     /// Notes a row added or removed at `index` in `change`, moving the rows it lists.
     static void NoteMove(TableChange& change, int index, bool inserted);
     /// Drops row states kept for rows the step left as they were (putting back the
