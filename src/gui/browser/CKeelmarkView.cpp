@@ -693,8 +693,10 @@ void CKeelmarkView::OnClassBoxLeft()
     UpdateData(true);
     // Pasted tabs and line breaks never reach a column: the class is searched, listed
     // and named in the undo step as it is stored.
-    m_class = ToQString(ColumnSafeText(ToSpecBytes(m_class), ClassColumn()));
-    UpdateData(false);
+    if (const QString stored = ToQString(ColumnSafeText(ToSpecBytes(m_class), ClassColumn())); stored != m_class) {
+        m_class = stored;
+        m_classBox->setEditText(stored);
+    }
     if (!m_document.Table().HasRecords()) {
         m_scratch.SetColumn(ClassColumn(), ToSpecBytes(m_class));
         CommitCurrentShip();
@@ -751,8 +753,10 @@ void CKeelmarkView::OnRaceFieldLeft()
     const QString buttonRace = m_currentRace > 0 ? ToQString(kRaceNames[m_currentRace]) : QString();
     UpdateData(true);
     // As the class: searched and shown as it is stored.
-    m_race = ToQString(ColumnSafeText(ToSpecBytes(m_race), col::kRace));
-    UpdateData(false);
+    if (const QString stored = ToQString(ColumnSafeText(ToSpecBytes(m_race), col::kRace)); stored != m_race) {
+        m_race = stored;
+        m_raceEdit->setText(stored);
+    }
     const QString newRace = m_race;
     // The ship moves from the race its row holds, which need not be a race of the table
     // (a name typed before, or one the file came with).
