@@ -149,6 +149,8 @@ TEST(FieldLimits, TypedTextWaitsOnlyForAStartThatCanStillFit)
         {true, 1053, "30", "18"},       {true, 1053, "0", "6"},
         {true, 1053, "1x", "6"},        {true, 1053, "-", "6"},
         {false, 1259, "-", "1"},        {false, 1259, "0", "1"},   // excess damage 1 to 18
+        {false, 1259, "+", "1"},        {false, 1259, " ", "1"},   // no digit yet: 0 at once
+        {true, 1053, "+", "6"},         {true, 1053, " +1", nullptr},
         {false, 1218, "150", "127"},    {false, 1218, "-5", "0"},  // cargo 0 to 127
         {false, 1214, "-1001", "-1000"}, {false, 1214, "-", nullptr}, // balance -1000 to 1000
         {false, 1192, "5000", "4999"},

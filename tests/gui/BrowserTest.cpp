@@ -16,6 +16,10 @@
 #include "spec/Columns.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QStatusBar>
+#include <QUndoStack>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
@@ -61,6 +65,9 @@ private slots:
     void emptiedClassBoxPutsTheOldNameBack();
     void raceFieldMovesOnlyTheShownShip();
     void raceFieldOutsideTheRaceTable();
+    void raceTypedWrongAndPutRightKeepsLaterEdits();
+    void renameWithPastedBreaksShowsTheRenamedShip();
+    void fullNameFieldShowsCommonNamesWhole();
     void scratchRecordWhileNoFileIsOpen();
     void newClearsTheForm();
     void refusedFilesLeaveTheFormEmptyAndUnlinked_data();
@@ -385,6 +392,87 @@ void BrowserTest::raceFieldOutsideTheRaceTable()
     TypeRace(editor, QString());
     QCOMPARE(editor.View().CurrentRaceIndex(), 1);
     QCOMPARE(RaceField(editor)->text(), QStringLiteral("Federation"));
+}
+
+void BrowserTest::raceTypedWrongAndPutRightKeepsLaterEdits()
+{
+    // The ship whose race was typed wrong, and one the Problems panel jumps to whose race
+    // is in no button: typing the right race moves the shown row, and every later edit
+    // reaches it.
+    EditorHarness editor;
+    const QString path = SampleWith(editor, QStringLiteral("ships.txt"), {{"Federation\tCA\tF-CC\t", "Fedx\tCA\tF-CC\t"}});
+    QVERIFY(editor.Start({path}));
+    const QUndoStack& stack = editor.Document().Editor().Stack();
+
+    ClickRace(editor, kFederationButton);
+    ChooseClass(editor, QStringLiteral("F-CA"));
+    TypeRace(editor, QStringLiteral("Fed"));
+    QCOMPARE(Column(editor, "Fed", "F-CA", col::kRace), std::string("Fed"));
+    QCOMPARE(stack.count(), 1);
+    TypeRace(editor, QStringLiteral("Federation"));
+    QCOMPARE(Column(editor, "Federation", "F-CA", col::kRace), std::string("Federation"));
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(stack.undoText(), QStringLiteral("Move F-CA to Federation"));
+
+    const int fedx = editor.Document().Table().FindRecord("Fedx", "F-CC");
+    QVERIFY(fedx >= 0);
+    QVERIFY(editor.View().ShowShipField(fedx, col::kRace));
+    QCOMPARE(RaceField(editor)->text(), QStringLiteral("Fedx"));
+    TypeRace(editor, QStringLiteral("Federation"));
+    QCOMPARE(Column(editor, "Federation", "F-CC", col::kRace), std::string("Federation"));
+    QCOMPARE(editor.View().CurrentRaceIndex(), 1);
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-CC"));
+
+    // Later edits of both ships are stored.
+    for (const char* shown : {"F-CC", "F-CA"}) {
+        ChooseClass(editor, QString::fromLatin1(shown));
+        editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Renamed %1").arg(QString::fromLatin1(shown)));
+        editor.View().ShipSheet()->setCurrentWidget(editor.View().SystemsPage());
+        editor.Type(KeelmarkSystems::kShield1, QStringLiteral("31"));
+        LeaveField(editor);
+    }
+    editor.Trigger(CMainFrame::kFileSave);
+    const ShipSpecTable saved = ReadTable(path);
+    for (const char* className : {"F-CC", "F-CA"}) {
+        const int row = saved.FindRecord("Federation", className);
+        QVERIFY(row >= 0);
+        const ShipRecord& record = saved.Records()[static_cast<std::size_t>(row)];
+        QCOMPARE(std::string(record.Column(col::kFullName)), "Renamed " + std::string(className));
+        QCOMPARE(record.Column(col::kShield1), std::string_view("31"));
+    }
+    QVERIFY(editor.Frame().statusBar()->currentMessage().contains(QStringLiteral("2 ships written changed")));
+}
+
+void BrowserTest::renameWithPastedBreaksShowsTheRenamedShip()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    ClickRace(editor, kKlingonButton);
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    const QString fullName = FullNameField(editor)->text();
+    QApplication::clipboard()->setText(QStringLiteral("K-D7\tB\nlast"));
+    QLineEdit* classEdit = ClassBox(editor)->lineEdit();
+    classEdit->setFocus();
+    classEdit->selectAll();
+    classEdit->paste();
+    LeaveField(editor);
+
+    QCOMPARE(Column(editor, "Klingon", "K-D7 B last", col::kClass), std::string("K-D7 B last"));
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D7 B last"));
+    QCOMPARE(FullNameField(editor)->text(), fullName);
+    QCOMPARE(editor.Document().Editor().Stack().undoText(), QStringLiteral("Rename K-D7 to K-D7 B last"));
+}
+
+void BrowserTest::fullNameFieldShowsCommonNamesWhole()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    QLineEdit* field = FullNameField(editor);
+    for (const QString& name : {QStringLiteral("Double-Wing Destroyer"), QStringLiteral("Heavy Command Cruiser")}) {
+        // The text's width plus the field's frame and margins.
+        const int needed = field->fontMetrics().horizontalAdvance(name) + 12;
+        QVERIFY2(field->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(field->width()).arg(needed)));
+    }
 }
 
 void BrowserTest::scratchRecordWhileNoFileIsOpen()

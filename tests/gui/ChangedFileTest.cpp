@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace keelmark;
@@ -39,6 +40,7 @@ private slots:
     void saveAsksWhenAnotherProgramChangedTheFile_data();
     void saveAsksWhenAnotherProgramChangedTheFile();
     void noQuestionWhenTheContentsAreTheSame();
+    void reloadEndsTheLastSaveReport();
 };
 
 void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile_data()
@@ -115,6 +117,25 @@ void ChangedFileTest::noQuestionWhenTheContentsAreTheSame()
     QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 0);
     QVERIFY(FileBytesOrEmpty(path).contains("\tSecond Name\t"));
     QVERIFY(!editor.Document().IsModified());
+}
+
+void ChangedFileTest::reloadEndsTheLastSaveReport()
+{
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    QStatusBar* bar = editor.Frame().statusBar();
+    editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Our Name"));
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Saved ships.txt: 1 ship written changed"));
+
+    QByteArray theirs = FileBytesOrEmpty(path);
+    theirs.replace("\tOur Name\t", "\tTheir Name\t");
+    WriteFile(path, theirs);
+    editor.Prompts().QueueChangedFileAnswer(Answer::Reload);
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(FullName(editor), QStringLiteral("Their Name"));
+    QVERIFY2(!bar->currentMessage().startsWith(QStringLiteral("Saved")), qPrintable(bar->currentMessage()));
 }
 
 QTEST_MAIN(ChangedFileTest)

@@ -380,7 +380,8 @@ void FighterPageTest::uiBoxTakesOnlyListedNames()
     QVERIFY(!picture->pixmap().isNull());
     const QImage fed = picture->pixmap().toImage();
 
-    f.editor.Type(CFightDialog::kInterfaceList, QStringLiteral("FtrK"));
+    // A name no item begins with picks nothing.
+    f.editor.Type(CFightDialog::kInterfaceList, QStringLiteral("Zq"));
     QCOMPARE(box->currentText(), QStringLiteral("FtrFed"));
     QCOMPARE(f.fighters.Page().Value(CFightDialog::kInterfaceList), QStringLiteral("FtrFed"));
 
@@ -394,17 +395,20 @@ void FighterPageTest::uiBoxTakesOnlyListedNames()
     Commit(f.editor);
     QCOMPARE(ColumnText(f.editor, "Federation", "F-14", fcol::kInterface), QStringLiteral("FtrKln"));
 
-    // A stored name that no entry equals is shown as it stands, and selects nothing;
-    // looking keeps it, typing empties the box.
+    // A stored name that no entry equals is shown as it stands; looking and typing what
+    // no item begins with keep it, until another name is picked.
     f.fighters.ShowFighter(kKlingon, QStringLiteral("Z-V"));
     QCOMPARE(box->currentText(), QStringLiteral("ftrkln"));
-    QCOMPARE(box->currentIndex(), -1);
     Commit(f.editor);
     QCOMPARE(ColumnText(f.editor, "Klingon", "Z-V", fcol::kInterface), QStringLiteral("ftrkln"));
     f.editor.Type(CFightDialog::kInterfaceList, QStringLiteral("x"));
-    QCOMPARE(box->currentText(), QString());
+    QCOMPARE(box->currentText(), QStringLiteral("ftrkln"));
     Commit(f.editor);
-    QCOMPARE(ColumnText(f.editor, "Klingon", "Z-V", fcol::kInterface), QString());
+    QCOMPARE(ColumnText(f.editor, "Klingon", "Z-V", fcol::kInterface), QStringLiteral("ftrkln"));
+    box->setCurrentIndex(kln);
+    emit box->activated(kln);
+    Commit(f.editor);
+    QCOMPARE(ColumnText(f.editor, "Klingon", "Z-V", fcol::kInterface), QStringLiteral("FtrKln"));
 }
 
 void FighterPageTest::browseStoresTheModelPath()

@@ -277,11 +277,11 @@ void FindAndProblemsTest::problemsLandOnTheirFields()
         QCOMPARE(QApplication::focusWidget(), landing.field);
     }
 
-    // Left, the cargo field settled its value within the limits (a step); the other
-    // fields were only looked at and their ships are as they were.
-    QCOMPARE(panel->Model().Count(ProblemKind::OutOfLimits), 0);
-    QCOMPARE(panel->Model().Total(), 3);
-    QCOMPARE(editor.Document().Editor().Stack().count(), 1);
+    // The fields were only looked at and left: their ships are as they were, the cargo
+    // outside its limits too (only what is typed is corrected).
+    QCOMPARE(panel->Model().Count(ProblemKind::OutOfLimits), 1);
+    QCOMPARE(panel->Model().Total(), 4);
+    QCOMPARE(editor.Document().Editor().Stack().count(), 0);
 
     // From the keyboard: the tree takes the focus, Enter on a line shows it.
     ClickRace(editor, kRomulanButton);

@@ -21,6 +21,7 @@
 #include "widgets/ShipPictureCache.h"
 #include "archive/ShipImages.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QLabel>
@@ -348,26 +349,47 @@ void GeneralPageTest::LookingKeepsStoredListValues()
 void GeneralPageTest::TypedInterfaceNameKeepsTheListBehaviour()
 {
     EditorHarness editor;
-    QVERIFY(editor.Start({editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("s.txt"))}));
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("s.txt"));
+    ShipSpecTable table = ReadTable(path);
+    // F-CC's UI is a name no layout has.
+    table.Records()[static_cast<std::size_t>(table.FindRecord("Federation", "F-CC"))].SetColumn(col::kInterface, "OldUI");
+    keelmark::test::WriteBytes(path.toStdString(), table.ToSpecText());
+    QVERIFY(editor.Start({path}));
     CKeelmarkView& view = editor.View();
     QVERIFY(ShowShip(editor, kFederation, QStringLiteral("F-CA")));
     auto* ui = findControl<QComboBox>(view.GeneralPage(), KeelmarkGenPage::kInterfaceList);
+    QVERIFY(!ui->isEditable());
 
-    // While typing, the text stays as typed and the pictures and counters show the
-    // interface it will be completed to.
-    editor.Type(KeelmarkGenPage::kInterfaceList, QStringLiteral("fedf"));
-    QCOMPARE(ui->currentText(), QStringLiteral("fedf"));
-    QCOMPARE(Counters(view), (QStringList{"H: 2", "W: 4", "S: 0"}));
-    // Shown again, the typed text is completed the way the list always did.
+    // A name no item begins with picks nothing: the name stays.
+    const QString before = ui->currentText();
+    editor.Type(KeelmarkGenPage::kInterfaceList, QStringLiteral("Zzq"));
     ShowPage(editor, view.HullPage());
-    QCOMPARE(ui->currentText(), QStringLiteral("FedFF"));
-    editor.Trigger(CMainFrame::kFileSave);
-    QCOMPARE(Column(Record(editor, "Federation", "F-CA"), col::kInterface), QStringLiteral("FedFF"));
+    QCOMPARE(ui->currentText(), before);
+    QCOMPARE(Column(Record(editor, "Federation", "F-CA"), col::kInterface), before);
 
-    // A chosen item shows its own pictures and counts at once.
+    // Typing the beginning of an item picks it, with its pictures and counters.
     ShowPage(editor, view.GeneralPage());
-    Choose(ui, QStringLiteral("KlnD7"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    editor.Type(KeelmarkGenPage::kInterfaceList, QStringLiteral("KlnD"));
+    QCOMPARE(ui->currentText(), QStringLiteral("KlnD7"));
     QCOMPARE(Counters(view), (QStringList{"H: 6", "W: 9", "S: 1"}));
+    ShowPage(editor, view.HullPage());
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(Column(Record(editor, "Federation", "F-CA"), col::kInterface), QStringLiteral("KlnD7"));
+
+    // A stored name the list lacks is shown and kept, until another is picked.
+    QVERIFY(ShowShip(editor, kFederation, QStringLiteral("F-CC")));
+    ShowPage(editor, view.GeneralPage());
+    QCOMPARE(ui->currentText(), QStringLiteral("OldUI"));
+    ShowPage(editor, view.HullPage());
+    QCOMPARE(Column(Record(editor, "Federation", "F-CC"), col::kInterface), QStringLiteral("OldUI"));
+    ShowPage(editor, view.GeneralPage());
+    Choose(ui, QStringLiteral("FedFF"));
+    ShowPage(editor, view.HullPage());
+    QCOMPARE(Column(Record(editor, "Federation", "F-CC"), col::kInterface), QStringLiteral("FedFF"));
+    // Another ship's stored name leaves the list again.
+    QVERIFY(ShowShip(editor, kFederation, QStringLiteral("F-CA")));
+    QCOMPARE(ui->findText(QStringLiteral("OldUI")), -1);
 }
 
 QTEST_MAIN(GeneralPageTest)

@@ -9,6 +9,7 @@
 #include "app/CKeelmarkApp.h"
 #include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
+#include "app/KeyStateIndicators.h"
 #include "app/DataFolder.h"
 #include "browser/CKeelmarkView.h"
 #include "widgets/ControlId.h"
@@ -26,6 +27,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -51,6 +53,9 @@ private slots:
     void droppedFileOpensWhereverItLands_data();
     void droppedFileOpensWhereverItLands();
     void toolbarAndIndicators();
+    void fileMenuOffersNew();
+    void lockIndicatorsTakeTheReportedState_data();
+    void lockIndicatorsTakeTheReportedState();
     void clipboardCommandsGoToTheFocusedControl();
     void accelerators_data();
     void accelerators();
@@ -322,6 +327,55 @@ void MainFrameTest::toolbarAndIndicators()
     QCOMPARE(editor.Action(CMainFrame::kExport)->statusTip(), QStringLiteral("Export current ship"));
     QCOMPARE(editor.Action(CMainFrame::kImport)->statusTip(), QStringLiteral("Import a ship from an external file"));
     QVERIFY(!editor.Action(CMainFrame::kEditUndo)->isEnabled());
+}
+
+void MainFrameTest::fileMenuOffersNew()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    QMenu* file = editor.Frame().menuBar()->actions().first()->menu();
+    QVERIFY(file);
+    QCOMPARE(file->actions().first(), editor.Action(CMainFrame::kFileNew));
+    QCOMPARE(editor.Action(CMainFrame::kFileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
+void MainFrameTest::lockIndicatorsTakeTheReportedState_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<quint32>("native");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("caps");
+    QTest::addColumn<bool>("num");
+    // A lock that was on before the program started shows with the first key.
+    QTest::newRow("X11 letter, both locks on") << "xcb" << int(Qt::Key_A) << true << quint32(0x12) << true << true << true;
+    QTest::newRow("X11 letter, none on") << "xcb" << int(Qt::Key_A) << false << quint32(0x1) << true << false << false;
+    // X11 reports the state before the event: pressing Caps Lock turns it over.
+    QTest::newRow("X11 Caps Lock press, was off") << "xcb" << int(Qt::Key_CapsLock) << true << quint32(0) << true << true << false;
+    QTest::newRow("X11 Num Lock press, was on") << "xcb" << int(Qt::Key_NumLock) << true << quint32(0x10) << true << false << false;
+    QTest::newRow("X11 Caps Lock release") << "xcb" << int(Qt::Key_CapsLock) << false << quint32(0x2) << false << false << false;
+    QTest::newRow("Windows letter, caps on") << "windows" << int(Qt::Key_B) << true << quint32(0x100) << true << true << false;
+    QTest::newRow("Windows letter, num on") << "windows" << int(Qt::Key_B) << true << quint32(0x200) << true << false << true;
+    QTest::newRow("no report") << "offscreen" << int(Qt::Key_A) << true << quint32(0x12) << false << false << false;
+}
+
+void MainFrameTest::lockIndicatorsTakeTheReportedState()
+{
+    QFETCH(QString, platform);
+    QFETCH(int, key);
+    QFETCH(bool, press);
+    QFETCH(quint32, native);
+    QFETCH(bool, known);
+    QFETCH(bool, caps);
+    QFETCH(bool, num);
+    const QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, 0, 0, native);
+    const auto state = KeyStateIndicators::LockStateOf(event, platform);
+    QCOMPARE(state.has_value(), known);
+    if (known) {
+        QCOMPARE(state->capsLock, caps);
+        QCOMPARE(state->numLock, num);
+    }
 }
 
 void MainFrameTest::clipboardCommandsGoToTheFocusedControl()

@@ -7,6 +7,7 @@
 // document never marked modified on the way.
 
 #include "EditorHarness.h"
+#include "OddValuesSample.h"
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
 
@@ -19,12 +20,16 @@
 #include "pages/KeelmarkGenPage.h"
 #include "pages/KeelmarkHeavyWeapon.h"
 #include "pages/KeelmarkSystems.h"
+#include "spec/RaceTable.h"
 #include "spec/ShipSpecTable.h"
 #include "weapons/CWeaponEditDialog.h"
 #include "weapons/CWeaponSlotPage.h"
 #include "widgets/ControlId.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSet>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +40,39 @@ using namespace keelmark;
 using namespace keelmark::gui;
 using namespace keelmark::gui::test;
 
+namespace {
+
+/// Gives the first field of `page` the focus and presses Tab until the focus leaves the
+/// page or comes round again, as a user tabbing through the page does; returns how many
+/// controls had the focus. The commits of the fields left run before it returns.
+int TabThroughPage(QWidget* page)
+{
+    QWidget* first = page->nextInFocusChain();
+    while (first != page && !(page->isAncestorOf(first) && (first->focusPolicy() & Qt::TabFocus) &&
+                              first->isVisible() && first->isEnabled()))
+        first = first->nextInFocusChain();
+    if (first == page)
+        return 0;
+    first->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> visited;
+    for (QWidget* focus = QApplication::focusWidget(); focus && page->isAncestorOf(focus) && !visited.contains(focus);
+         focus = QApplication::focusWidget()) {
+        visited.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCoreApplication::processEvents();
+    return static_cast<int>(visited.size());
+}
+
+} // namespace
+
 class PageWalkTest : public QObject {
     Q_OBJECT
 private slots:
     void WalkingEveryPageOfEveryShipChangesNothing_data();
     void WalkingEveryPageOfEveryShipChangesNothing();
+    void TabbingThroughEveryFieldChangesNothing_data();
+    void TabbingThroughEveryFieldChangesNothing();
     void EveryControlHasAnAccessibleName();
     void ScreenshotsOfThePages();
 };
@@ -85,6 +118,71 @@ void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() == QByteArray::fromStdString(asRead));
+    QVERIFY(!everModified);
+}
+
+void PageWalkTest::TabbingThroughEveryFieldChangesNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("stride");  // every how many'th ship of a race is walked
+    QTest::newRow("sample") << QStringLiteral("sample") << 1;
+    QTest::newRow("odd values") << QStringLiteral("odd") << 1;
+    QTest::newRow("6,000 rows") << QStringLiteral("large") << 20;
+}
+
+void PageWalkTest::TabbingThroughEveryFieldChangesNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(int, stride);
+    EditorHarness editor;
+    QString path;
+    if (file == QStringLiteral("sample")) {
+        path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("walk.txt"));
+    } else if (file == QStringLiteral("odd")) {
+        path = OddValuesSample(editor, QStringLiteral("walk.txt"));
+    } else {
+        const auto large = editor.Files() / "walk.txt";
+        keelmark::test::WriteBytes(large, keelmark::test::MakeLargeShipFile(6000));
+        path = QString::fromStdString(large.string());
+    }
+    const auto bytes = [&path] {
+        QFile read(path);
+        read.open(QIODevice::ReadOnly);
+        return read.readAll();
+    };
+    const QByteArray asRead = bytes();
+    QVERIFY(editor.Start({path}));
+    CKeelmarkView& view = editor.View();
+    bool everModified = false;
+    connect(&editor.Document(), &CKeelmarkDoc::ModifiedChanged, this,
+            [&everModified](bool modified) { everModified = everModified || modified; });
+
+    QElapsedTimer timer;
+    timer.start();
+    CPageSheet* sheet = view.ShipSheet();
+    auto* classBox = findControl<QComboBox>(&view, CKeelmarkView::kClassBox);
+    int ships = 0;
+    int focused = 0;
+    for (int race = 1; race < kRaceCount; ++race) {
+        ClickRace(editor, race);
+        for (int entry = 0; entry < classBox->count(); entry += stride) {
+            classBox->setCurrentIndex(entry);
+            emit classBox->activated(entry);
+            ++ships;
+            for (int tab = 0; tab < sheet->count(); ++tab) {
+                ShowPage(editor, sheet->widget(tab));
+                focused += TabThroughPage(sheet->widget(tab));
+            }
+        }
+    }
+    qInfo("%d ships, %d fields focused and left, %lld ms", ships, focused, static_cast<long long>(timer.elapsed()));
+    QVERIFY(ships > 90);
+    QVERIFY(focused > ships * 100);
+    QVERIFY(!everModified);
+    QCOMPARE(editor.Prompts().Count(ScriptedPromptService::Kind::Beep), 0);
+
+    editor.Trigger(CMainFrame::kFileSave);
+    QVERIFY(bytes() == asRead);
     QVERIFY(!everModified);
 }
 

@@ -103,34 +103,42 @@ void PowerSystemsPageTest::emptyShieldsLeaveTheStoredTotal()
     const std::string storedTotal = f.Stored(col::kShieldTotal);
     QCOMPARE(QString::fromStdString(storedTotal), f.Edit(S::kShield4)->text());
 
+    // With all four emptied the column keeps its total, and the page says so.
     clear(S::kShield4);
-    QCOMPARE(f.Total(), QString());
+    QCOMPARE(f.Total(), QString::fromStdString(storedTotal));
     f.editor.View().ShipSheet()->setCurrentIndex(0);
     f.editor.View().ShipSheet()->setCurrentWidget(f.editor.View().SystemsPage());
     QCOMPARE(f.Stored(col::kShield4), std::string());
     QCOMPARE(f.Stored(col::kShieldTotal), storedTotal);
-    QCOMPARE(f.Total(), QString());
+    QCOMPARE(f.Total(), QString::fromStdString(storedTotal));
 }
 
 void PowerSystemsPageTest::storedTotalIsShownUntilAShieldIsEdited()
 {
-    // K-D7's stored total becomes 999, which its shields do not give.
+    // K-D7's stored total is 999, which its shields do not give.
     SystemsFixture f;
-    const std::string shields = f.Stored(col::kShield1);
-    QVERIFY(!shields.empty());
+    const std::string shield1 = f.Stored(col::kShield1);
+    QVERIFY(!shield1.empty());
     EditorHarness& editor = f.editor;
     ChooseClass(editor, QStringLiteral("K-F5"));
     editor.Document().Table().Records()[static_cast<std::size_t>(
         editor.Document().Table().FindRecord("Klingon", "K-D7"))].SetColumn(col::kShieldTotal, "999");
     ChooseClass(editor, QStringLiteral("K-D7"));
     QCOMPARE(f.Total(), QStringLiteral("999"));
+
+    // Commits that come from looking (a tab switch, another ship) keep it.
+    editor.View().ShipSheet()->setCurrentIndex(0);
+    editor.View().ShipSheet()->setCurrentWidget(editor.View().SystemsPage());
+    ChooseClass(editor, QStringLiteral("K-F5"));
+    ChooseClass(editor, QStringLiteral("K-D7"));
+    QCOMPARE(f.Stored(col::kShieldTotal), std::string("999"));
+    QCOMPARE(f.Total(), QStringLiteral("999"));
     QVERIFY(!editor.Document().IsModified());
 
-    // The next commit stores the computed total and marks the document.
-    editor.View().ShipSheet()->setCurrentIndex(0);
+    // An edited shield stores the computed total and marks the document.
+    f.editor.Type(S::kShield1, QString::fromStdString(shield1));
     QVERIFY(f.Stored(col::kShieldTotal) != "999");
     QVERIFY(editor.Document().IsModified());
-    editor.View().ShipSheet()->setCurrentWidget(editor.View().SystemsPage());
     QCOMPARE(f.Total(), QString::fromStdString(f.Stored(col::kShieldTotal)));
 }
 

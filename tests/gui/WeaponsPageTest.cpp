@@ -6,10 +6,12 @@
 // incomplete slot, clearing, finishing, and the three pages' own rules.
 
 #include "EditorHarness.h"
+#include "ShipDialogDriver.h"
 #include "WeaponDriver.h"
 
 #include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
+#include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
 #include "pages/KeelmarkHeavyWeapon.h"
 #include "rules/PointValue.h"
@@ -30,6 +32,7 @@
 #include "TestFiles.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +138,18 @@ private:
     QObject& m_page;
 };
 
+QString ClassBoxText(EditorHarness& editor)
+{
+    return findControl<QComboBox>(&editor.View(), CKeelmarkView::kClassBox)->currentText();
+}
+
+ShipSpecTable ReadTable(const QString& path)
+{
+    ShipSpecTable table;
+    table.ParseSpecText(keelmark::test::ReadBytes(path.toStdString()));
+    return table;
+}
+
 QColor Background(WeaponDriver& weapons, int slot, Column column = Column::Type)
 {
     return weapons.Cell(slot, column)->BackgroundColor();
@@ -153,6 +168,9 @@ private slots:
     void previousAndNextWrapAround();
     void incompleteSlotIsCheckedBeforeLeaving_data();
     void incompleteSlotIsCheckedBeforeLeaving();
+    void incompleteSlotIsCheckedBeforeTheShipIsLeft_data();
+    void incompleteSlotIsCheckedBeforeTheShipIsLeft();
+    void helpFollowsTheDialogsSlot();
     void clearingNeedsConfirm();
     void escapeAndTheCloseBoxFinish();
     void closedDialogIgnoresLateMessages();
@@ -355,6 +373,122 @@ void WeaponsPageTest::incompleteSlotIsCheckedBeforeLeaving()
     f.editor.Trigger(CMainFrame::kFileSave);
     QCOMPARE(Column_(f.Record(), col::SlotTypeColumn(5)), QString());
     QCOMPARE(Column_(f.Record(), col::kBpv), pointValue);
+}
+
+/// The ways of leaving the shown ship.
+enum class Leave { ClassBox, RaceButton, Find, Problems, Compare, Add, Delete, New, Open, Close };
+
+void WeaponsPageTest::incompleteSlotIsCheckedBeforeTheShipIsLeft_data()
+{
+    QTest::addColumn<int>("leaveWay");
+    QTest::addColumn<bool>("ok");
+    const std::pair<const char*, Leave> ways[] = {
+        {"class box", Leave::ClassBox}, {"race button", Leave::RaceButton}, {"Find", Leave::Find},
+        {"Problems", Leave::Problems},  {"compare", Leave::Compare},        {"Add", Leave::Add},
+        {"Delete", Leave::Delete},      {"New", Leave::New},                {"Open", Leave::Open},
+        {"close", Leave::Close},
+    };
+    for (const auto& [name, leave] : ways) {
+        QTest::addRow("%s, OK", name) << int(leave) << true;
+        QTest::addRow("%s, Cancel", name) << int(leave) << false;
+    }
+}
+
+void WeaponsPageTest::incompleteSlotIsCheckedBeforeTheShipIsLeft()
+{
+    QFETCH(int, leaveWay);
+    QFETCH(bool, ok);
+    const auto leave = static_cast<Leave>(leaveWay);
+    Fixture f;
+    CKeelmarkView& view = f.editor.View();
+    const int shownRow = view.CurrentRecordIndex();
+    const int otherRow = f.editor.Document().Table().FindRecord("Klingon", "K-D6");
+    // A type only: the slot lacks its arc and number.
+    f.weapons.ClickCell(5, Column::Type);
+    f.weapons.ChooseType(QStringLiteral("Dis3"));
+    f.editor.Prompts().QueueOkCancel(ok);
+    f.editor.Prompts().QueueSaveAnswer(PromptService::SaveAnswer::Save);
+    AddShipSeen added;
+    switch (leave) {
+    case Leave::ClassBox:
+        f.weapons.SelectClass(QStringLiteral("K-D6"));
+        break;
+    case Leave::RaceButton:
+        WeaponDriver::Click(findControl<QAbstractButton>(&view, 1031));
+        break;
+    case Leave::Find: {
+        f.editor.Trigger(CMainFrame::kEditFind);
+        CFindShipDlg* find = f.editor.Frame().FindDialog();
+        find->SearchField()->setText(QStringLiteral("K-D6"));
+        find->ShowChosenShip();
+        break;
+    }
+    case Leave::Problems:
+        view.ShowShipField(otherRow, col::kShield1);
+        break;
+    case Leave::Compare:
+        view.ShowShip(QStringLiteral("Klingon"), QStringLiteral("K-D6"));
+        break;
+    case Leave::Add:
+        added = RunAddShipDialog({0, QString(), false}, [&] { f.editor.Trigger(CMainFrame::kAddShip); });
+        break;
+    case Leave::Delete:
+        f.editor.Prompts().QueueYesNo(false);
+        f.editor.Trigger(CMainFrame::kDeleteShip);
+        break;
+    case Leave::New:
+        f.editor.Trigger(CMainFrame::kFileNew);
+        break;
+    case Leave::Open:
+        f.editor.Prompts().QueueOpenFile(f.editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("other.txt")));
+        f.editor.Trigger(CMainFrame::kFileOpen);
+        break;
+    case Leave::Close:
+        f.editor.Frame().close();
+        break;
+    }
+    WeaponDriver::Settle();
+    QCOMPARE(f.editor.Prompts().Texts(ScriptedPromptService::Kind::OkCancel),
+             QStringList{QStringLiteral("Weapon Arc Must be Set")});
+    if (ok) {
+        // The user completes the slot first: the ship stays shown, the dialog on the arc.
+        QCOMPARE(view.CurrentRecordIndex(), shownRow);
+        QCOMPARE(ClassBoxText(f.editor), QStringLiteral("K-D7"));
+        QVERIFY(f.weapons.Dialog() && f.weapons.Dialog()->isVisible());
+        QCOMPARE(f.weapons.DialogPage(), WeaponPage::Arc);
+        QCOMPARE(f.weapons.SlotOnPage(5).type, QStringLiteral("Dis3"));
+        QVERIFY(!added.opened);
+        QVERIFY(f.editor.Frame().isVisible());
+        return;
+    }
+    // Let go: the slot is emptied before the ship is left, so no half slot is stored.
+    if (leave == Leave::New || leave == Leave::Open || leave == Leave::Close) {
+        const ShipSpecTable saved = ReadTable(f.path);
+        const ShipRecord& record = saved.Records()[static_cast<std::size_t>(shownRow)];
+        QCOMPARE(Column_(record, col::SlotTypeColumn(5)), QString());
+        return;
+    }
+    const ShipSpecTable& table = f.editor.Document().Table();
+    const int row = table.FindRecord("Klingon", "K-D7");
+    QVERIFY(row >= 0);
+    QCOMPARE(Column_(table.Records()[static_cast<std::size_t>(row)], col::SlotTypeColumn(5)), QString());
+    if (leave == Leave::Add)
+        QVERIFY(added.opened);
+    if (leave != Leave::Add && leave != Leave::Delete)
+        QVERIFY(view.CurrentRecordIndex() != shownRow);
+}
+
+void WeaponsPageTest::helpFollowsTheDialogsSlot()
+{
+    Fixture f;
+    auto* help = findControl<QLabel>(&f.editor.View(), CKeelmarkView::kHelpBox);
+    f.weapons.ClickCell(1, Column::Number);
+    QVERIFY(help->text().contains(QStringLiteral("heavy weapon slot 1:")));
+    f.weapons.ClickDialogButton(CWeaponEditDialog::kPrevious);
+    QVERIFY2(help->text().contains(QStringLiteral("weapon slot 25:")), qPrintable(help->text()));
+    f.weapons.ClickDialogButton(CWeaponEditDialog::kNext);
+    f.weapons.ClickDialogButton(CWeaponEditDialog::kNext);
+    QVERIFY2(help->text().contains(QStringLiteral("heavy weapon slot 2:")), qPrintable(help->text()));
 }
 
 void WeaponsPageTest::clearingNeedsConfirm()

@@ -159,7 +159,10 @@ bool CanTypeIntoRange(std::string_view text, int minimum, int maximum)
 std::optional<std::string> CorrectedTypedText(std::string_view text, const FieldLimit& limit)
 {
     std::optional<std::string> corrected = CorrectedFieldText(text, limit);
-    if (corrected && CanTypeIntoRange(text, limit.minimum, limit.maximum))
+    // Only a number already begun waits for its next digits: a sign or a blank alone
+    // is taken for the value 0 it reads as.
+    const bool begun = text.find_first_of("0123456789") != std::string_view::npos;
+    if (corrected && begun && CanTypeIntoRange(text, limit.minimum, limit.maximum))
         return std::nullopt;
     return corrected;
 }

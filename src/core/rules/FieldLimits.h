@@ -45,7 +45,8 @@ std::optional<std::string> CorrectedFieldText(std::string_view text, const Field
 /// that more typed digits can still bring within the limits is left alone (for a field
 /// of 6 to 18 the "1" of "12" waits), so every value within the limits can be typed. A
 /// text that no further digit can save (a leading zero, text after the digits, a number
-/// past the limits that only grows) is corrected at once. What is left when the field
+/// past the limits that only grows) is corrected at once, and so is a text without any
+/// digit yet (a sign or a blank reads as 0). What is left when the field
 /// is left gets CorrectedFieldText.
 std::optional<std::string> CorrectedTypedText(std::string_view text, const FieldLimit& limit);
 

@@ -161,9 +161,13 @@ CKeelmarkView* CKeelmarkApp::View() const
 
 bool CKeelmarkApp::PrepareForReplacingDocument()
 {
-    // Edits that sit only in the form count as changes: commit them before asking.
-    if (CKeelmarkView* view = View())
+    // Edits that sit only in the form count as changes: commit them before asking (an
+    // open weapon slot is checked first, as leaving any ship checks it).
+    if (CKeelmarkView* view = View()) {
+        if (!view->CheckWeaponSlotBeforeLeaving())
+            return false;
         view->CommitCurrentShip();
+    }
     m_document->NoteRiskyCommand();
     return m_document->SaveModified();
 }

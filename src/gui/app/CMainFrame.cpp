@@ -98,6 +98,8 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     qApp->installEventFilter(this);
 
     connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, &CMainFrame::UpdateSaveCommands);
+    // A report of the last save says nothing about a table read or made anew since.
+    connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, [this] { statusBar()->clearMessage(); });
     connect(&m_document, &CKeelmarkDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&m_app, &CKeelmarkApp::FlagsChanged, this, &CMainFrame::UpdateFlagChecks);
     connect(&m_app, &CKeelmarkApp::RecentFilesChanged, this, &CMainFrame::UpdateRecentFileMenu);
@@ -317,6 +319,7 @@ void CMainFrame::CreateUnavailableActions()
 void CMainFrame::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(Action(kFileNew));
     file->addAction(Action(kFileOpen));
     file->addAction(Action(kFileSave));
     file->addAction(Action(kFileSaveAs));
@@ -636,6 +639,10 @@ void CMainFrame::ShowAbout()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    if (m_view && !m_view->CheckWeaponSlotBeforeLeaving()) {
+        event->ignore();
+        return;
+    }
     if (m_view)
         m_view->CommitCurrentShip();
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {

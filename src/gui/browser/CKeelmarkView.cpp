@@ -26,6 +26,7 @@
 #include "util/FileIO.h"
 #include "util/IntText.h"
 #include "util/PathText.h"
+#include "weapons/CWeaponSlotPage.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ChangedMarkDelegate.h"
 #include "widgets/ControlId.h"
@@ -172,6 +173,7 @@ QComboBox* MakeFormCombo(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
+    HoldWholeColumns(*box->lineEdit());
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     return box;
@@ -252,7 +254,12 @@ void CKeelmarkView::BuildRaceButtons()
                                                 : ToQString(kRaceNames[info.race]));
         button->setFocusPolicy(Qt::NoFocus);
         const int race = info.race;
-        connect(button, &QAbstractButton::clicked, this, [this, race] { SelectRace(race); });
+        connect(button, &QAbstractButton::clicked, this, [this, race] {
+            // Another race shows another ship; "Change" moves the shown one away.
+            const bool leaving = race != m_currentRace || m_changeButton->isChecked();
+            if (!leaving || CheckWeaponSlotBeforeLeaving())
+                SelectRace(race);
+        });
         return button;
     };
     for (const RaceButtonInfo& info : kRaceButtons)
@@ -275,6 +282,7 @@ void CKeelmarkView::BuildFields()
     constexpr int labelX = 7, labelWidth = 38, fieldX = 47, fieldWidth = 69, height = 12;
 
     m_raceEdit = new QLineEdit(this);
+    HoldWholeColumns(*m_raceEdit);
     m_raceEdit->setGeometry(units.Rect(fieldX, 156, fieldWidth, height));
     SetControlId(m_raceEdit, kRaceField);
     MakeFieldLabel(this, tr("Race"), units.Rect(labelX, 158, labelWidth, height), m_raceEdit);
@@ -286,19 +294,22 @@ void CKeelmarkView::BuildFields()
     m_classBox->setItemDelegate(new ChangedMarkDelegate(m_classBox));
     MakeFieldLabel(this, tr("Class"), units.Rect(labelX, 174, labelWidth, height), m_classBox);
 
+    // Full names are longer than classes: the field takes the column's whole width, under
+    // its label.
     m_fullNameEdit = new QLineEdit(this);
-    m_fullNameEdit->setGeometry(units.Rect(fieldX, 188, fieldWidth, height));
+    HoldWholeColumns(*m_fullNameEdit);
+    m_fullNameEdit->setGeometry(units.Rect(labelX, 197, fieldX + fieldWidth - labelX, height));
     SetControlId(m_fullNameEdit, kFullNameField);
-    MakeFieldLabel(this, tr("Full Name"), units.Rect(labelX, 190, labelWidth, height),
+    MakeFieldLabel(this, tr("Full Name"), units.Rect(labelX, 188, labelWidth + fieldWidth, 8),
                    m_fullNameEdit);
 
     m_classTypeBox = MakeFormCombo(this);
-    m_classTypeBox->setGeometry(units.Rect(fieldX, 204, fieldWidth, height + 1));
+    m_classTypeBox->setGeometry(units.Rect(fieldX, 212, fieldWidth, height + 1));
     SetControlId(m_classTypeBox, kClassTypeBox);
     connect(m_classTypeBox->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { m_classTypeTyped = text; });
     m_classTypeLabel = MakeFieldLabel(this, tr("Class Type"),
-                                      units.Rect(labelX, 206, labelWidth, height), m_classTypeBox);
+                                      units.Rect(labelX, 214, labelWidth, height), m_classTypeBox);
     SetControlId(m_classTypeLabel, kClassTypeLabel);
 }
 
@@ -309,7 +320,7 @@ void CKeelmarkView::BuildShipButtons()
     m_changeButton->setCheckable(true);
     connect(m_changeButton, &QPushButton::clicked, this, [this] { OnChangeRace(); });
     m_changeButton->setAccessibleName(tr("Change"));
-    m_changeButton->setGeometry(units.Rect(7, 224, 52, 14));
+    m_changeButton->setGeometry(units.Rect(7, 230, 52, 14));
     SetControlId(m_changeButton, kChangeButton);
 
     struct Plain {
@@ -318,9 +329,9 @@ void CKeelmarkView::BuildShipButtons()
         QRect rect;
     };
     const Plain buttons[] = {
-        {kAddShipButton, QT_TR_NOOP("Add Ship"), units.Rect(63, 224, 53, 14)},
-        {kCopyShipButton, QT_TR_NOOP("Copy Ship"), units.Rect(7, 242, 52, 14)},
-        {kDeleteButton, QT_TR_NOOP("Delete"), units.Rect(63, 242, 53, 14)},
+        {kAddShipButton, QT_TR_NOOP("Add Ship"), units.Rect(63, 230, 53, 14)},
+        {kCopyShipButton, QT_TR_NOOP("Copy Ship"), units.Rect(7, 247, 52, 14)},
+        {kDeleteButton, QT_TR_NOOP("Delete"), units.Rect(63, 247, 53, 14)},
     };
     for (const Plain& plain : buttons) {
         auto* button = new QPushButton(tr(plain.caption), this);
@@ -343,7 +354,7 @@ void CKeelmarkView::BuildShipButtons()
     m_helpBox->setWordWrap(true);
     m_helpBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_helpBox->setMargin(2);
-    m_helpBox->setGeometry(units.Rect(7, 262, 109, 58));
+    m_helpBox->setGeometry(units.Rect(7, 265, 109, 55));
     SetControlId(m_helpBox, kHelpBox);
     m_helpBox->setAccessibleName(tr("Help"));
 }
@@ -513,8 +524,13 @@ void CKeelmarkView::FillFileLists()
             }
         }
     }
-    for (List& list : lists)
+    for (List& list : lists) {
         FillSorted(list.box, list.texts);
+        // A list that cannot be edited would select its first item: the ship's value is
+        // shown when the ship is loaded.
+        if (!list.box->isEditable())
+            list.box->setCurrentIndex(-1);
+    }
 }
 
 void CKeelmarkView::ShowFileKind(int version)
@@ -657,6 +673,11 @@ void CKeelmarkView::ClearForm()
 
 void CKeelmarkView::OnClassSelectionChanged()
 {
+    if (!CheckWeaponSlotBeforeLeaving()) {
+        // The user completes the slot first: the box shows the ship still shown.
+        SelectClassEntry(m_class);
+        return;
+    }
     // The class field still holds the ship being left, so that one is committed.
     CommitCurrentShip();
     LoadCurrentShip();
@@ -670,6 +691,12 @@ void CKeelmarkView::OnClassBoxLeft()
     if (!m_sheetsBuilt)
         return;
     UpdateData(true);
+    // Pasted tabs and line breaks never reach a column: the class is searched, listed
+    // and named in the undo step as it is stored.
+    if (const QString stored = ToQString(ColumnSafeText(ToSpecBytes(m_class), ClassColumn())); stored != m_class) {
+        m_class = stored;
+        m_classBox->setEditText(stored);
+    }
     if (!m_document.Table().HasRecords()) {
         m_scratch.SetColumn(ClassColumn(), ToSpecBytes(m_class));
         CommitCurrentShip();
@@ -708,16 +735,37 @@ void CKeelmarkView::OnClassBoxLeft()
     LoadCurrentShip();
 }
 
+int CKeelmarkView::ShownRowOfClass() const
+{
+    const ShipSpecTable& table = m_document.Table();
+    if (!table.HasRecords() || !IsEditableVersion() || m_currentRecord < 0 ||
+        m_currentRecord >= table.RecordCount())
+        return -1;
+    const ShipRecord& row = table.Records()[static_cast<std::size_t>(m_currentRecord)];
+    return ToQString(row.Column(ClassColumn())) == m_class ? m_currentRecord : -1;
+}
+
 void CKeelmarkView::OnRaceFieldLeft()
 {
-    const QString oldRace = m_currentRace > 0 ? ToQString(kRaceNames[m_currentRace]) : QString();
     if (!m_sheetsBuilt)
         return;
+    const QString shownRace = m_race;
+    const QString buttonRace = m_currentRace > 0 ? ToQString(kRaceNames[m_currentRace]) : QString();
     UpdateData(true);
+    // As the class: searched and shown as it is stored.
+    if (const QString stored = ToQString(ColumnSafeText(ToSpecBytes(m_race), col::kRace)); stored != m_race) {
+        m_race = stored;
+        m_raceEdit->setText(stored);
+    }
     const QString newRace = m_race;
+    // The ship moves from the race its row holds, which need not be a race of the table
+    // (a name typed before, or one the file came with).
+    const int shownRow = ShownRowOfClass();
+    const QString oldRace =
+        shownRow >= 0 ? ToQString(GetRecords()[shownRow].Column(col::kRace)) : buttonRace;
     if (newRace.isEmpty()) {
         // Starting over at the first race; the shown ship keeps what was typed into it.
-        m_race = oldRace;
+        m_race = shownRace;
         CommitCurrentShip();
         if (m_fileLoaded) {
             PrepareForFile();
@@ -732,17 +780,22 @@ void CKeelmarkView::OnRaceFieldLeft()
     // The ship is committed under its old race before it moves.
     m_race = oldRace;
     CommitCurrentShip();
-    m_race = newRace;
     int index = 0;
     if (m_document.Table().HasRecords()) {
-        // Only the shown ship moves: the row of the old race with the shown class, never a
-        // ship of another race that has the same class.
-        index = IsEditableVersion()
-            ? m_document.Table().FindRecord(ToSpecBytes(oldRace), ToSpecBytes(m_class))
-            : -1;
+        // Only the shown ship moves: its own row, else the row of the old race with the
+        // shown class, never a ship of another race that has the same class.
+        index = shownRow >= 0 ? shownRow
+                : IsEditableVersion()
+                    ? m_document.Table().FindRecord(ToSpecBytes(oldRace), ToSpecBytes(m_class))
+                    : -1;
     }
-    if (index < 0)
+    if (index < 0) {
+        // No row to move: the field shows the race again, so that what is typed next
+        // still finds the shown ship.
+        UpdateData(false);
         return;
+    }
+    m_race = newRace;
     {
         const EditGroup move(m_document.Editor(), tr("Move %1 to %2").arg(m_class, newRace));
         m_document.SetColumnIfChanged(GetRecords()[index], col::kRace, ToSpecBytes(newRace));
@@ -794,10 +847,25 @@ void CKeelmarkView::CommitCurrentShip()
     m_document.SetColumnIfChanged(record, col::kClassType, ToSpecBytes(m_classType));
 }
 
-void CKeelmarkView::ShowShip(const QString& race, const QString& className)
+bool CKeelmarkView::ShowShip(const QString& race, const QString& className)
 {
+    const bool leaving = race != m_race || className != m_class;
+    if (leaving && !CheckWeaponSlotBeforeLeaving()) {
+        FinishEditing();
+        return false;
+    }
     FinishEditing();
     ShowShipAfterTableChange(race, className);
+    return true;
+}
+
+bool CKeelmarkView::CheckWeaponSlotBeforeLeaving()
+{
+    if (!m_sheetsBuilt)
+        return true;
+    CWeaponSlotPage* page = IsFighterFile() ? static_cast<CWeaponSlotPage*>(m_fighterPage)
+                                            : static_cast<CWeaponSlotPage*>(m_weaponsPage);
+    return page->CheckSlotBeforeLeavingShip();
 }
 
 std::array<CShipPage*, 5> CKeelmarkView::ShipPagesInCommitOrder() const
@@ -992,6 +1060,8 @@ void CKeelmarkView::AddShip(bool copy)
     if (!CanChangeRows())
         return;
     FinishFieldEdit();
+    if (!CheckWeaponSlotBeforeLeaving())
+        return;
     CommitCurrentShip();
     CAddShipDlg dialog(window());
     std::optional<ShipRecord> source;
@@ -1040,6 +1110,8 @@ void CKeelmarkView::OnDeleteShip()
     if (!CanChangeRows())
         return;
     FinishFieldEdit();
+    if (!CheckWeaponSlotBeforeLeaving())
+        return;
     CommitCurrentShip();
     // With no ship shown there is nothing to delete.
     if (m_race.isEmpty() || m_class.isEmpty())
@@ -1143,6 +1215,8 @@ void CKeelmarkView::OnImportShip()
         return;
     }
     FinishFieldEdit();
+    if (!CheckWeaponSlotBeforeLeaving())
+        return;
     CommitCurrentShip();
     const QString path =
         Prompts().chooseOpenFile(tr("Import"), settings::kImportPath.Read(), QString());
@@ -1265,6 +1339,8 @@ void CKeelmarkView::FinishEditing()
 bool CKeelmarkView::ShowShip(int row)
 {
     if (!CanChangeRows() || row < 0 || row >= GetRecordCount())
+        return false;
+    if (row != ShownRecordIndex() && !CheckWeaponSlotBeforeLeaving())
         return false;
     FinishEditing();
     if (row >= GetRecordCount())

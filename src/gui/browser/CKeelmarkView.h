@@ -117,8 +117,12 @@ public:
     /// (values the pages would only compute anew are left as stored).
     void FinishEditing();
     /// Shows ship `className` of `race` as a click on the race's button and a choice in
-    /// the class box would, after committing the form.
-    void ShowShip(const QString& race, const QString& className);
+    /// the class box would, after committing the form. False, with the form committed
+    /// and the shown ship kept, when the user chose to complete an open weapon slot.
+    bool ShowShip(const QString& race, const QString& className);
+    /// Before the shown ship is left by any command: the weapon edit dialog's check of
+    /// its slot. False when the user chose to complete the slot (the command stops).
+    bool CheckWeaponSlotBeforeLeaving();
     /// Whether Add, Copy and Delete may change the table: it has a record array and is
     /// of a version the browser edits.
     bool CanChangeRows() const;
@@ -220,6 +224,9 @@ private:
     void OnClassBoxLeft();
     /// The race field lost the focus: moves the shown ship to the typed race.
     void OnRaceFieldLeft();
+    /// The row the pages show (the last one loaded) while it still holds the class the
+    /// form shows, whatever its race; -1 otherwise.
+    int ShownRowOfClass() const;
     /// Runs the focus-loss handling of the race field or class box when one of them has
     /// the focus; a click on a control that takes no focus calls it first.
     void FinishFieldEdit();

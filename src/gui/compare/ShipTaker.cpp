@@ -8,11 +8,14 @@
 #include "archive/ShipImport.h"
 #include "browser/CKeelmarkView.h"
 #include "compare/RowMatcher.h"
+#include "rules/DerivedValues.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
 #include "widgets/PromptService.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace keelmark::gui {
 
@@ -35,6 +38,17 @@ void ShipTaker::TakeColumns(const ShipDifference& ship, const ShipSpecTable& oth
         if (columns.contains(column.column))
             m_document.SetColumnIfChanged(target, column.column,
                                           TextForContent(target, column.column, ContentOf(source, column.column)));
+    }
+    // A shield taken is a shield edited: the stored total follows it, as it follows a
+    // typed shield (the page keeps a total nobody edited).
+    const bool shieldTaken = std::any_of(ship.columns.begin(), ship.columns.end(), [&](const ShipDifference::Column& c) {
+        return columns.contains(c.column) && c.column >= col::kShield1 && c.column <= col::kShield4;
+    });
+    if (shieldTaken && !columns.contains(col::kShieldTotal)) {
+        const std::string total = ShieldTotalText(target.Column(col::kShield1), target.Column(col::kShield2And6),
+                                                  target.Column(col::kShield3And5), target.Column(col::kShield4));
+        if (!total.empty())
+            m_document.SetColumnIfChanged(target, col::kShieldTotal, total);
     }
     ReloadShownShip();
 }

@@ -101,7 +101,7 @@ void CFightDialog::BindFields()
         if (entry.chars > 0)
             FitFieldToChars(edit, entry.chars);
     }
-    QComboBox* ui = BindCombo(kInterfaceList, fcol::kInterface, Exchange::List, {}, true, OnChange::Custom);
+    QComboBox* ui = BindChoice(kInterfaceList, fcol::kInterface);
     FitFieldToChars(ui, 11);
     connect(ui, &QComboBox::activated, this, [this] { OnInterfaceEdited(); });
     FitFieldToChars(BindEdit(kYearFirst, fcol::kYearFirst), 5);
@@ -240,21 +240,8 @@ const FieldLimit* CFightDialog::FindLimit(int id) const
     return FindFighterFieldLimit(id);
 }
 
-void CFightDialog::FieldChanged(int id)
-{
-    if (id == kInterfaceList)
-        OnInterfaceEdited();
-}
-
 void CFightDialog::OnInterfaceEdited()
 {
-    Field* field = FindField(kInterfaceList);
-    QComboBox* box = field->combo;
-    // Only a listed name, or none, can stand in the box.
-    const int selected = box->currentIndex();
-    box->setCurrentIndex(selected);
-    box->setEditText(selected >= 0 ? box->itemText(selected) : QString());
-    field->typed = QString();
     ReadFields();
     UpdateFighterPicture(Value(kInterfaceList));
 }

@@ -59,7 +59,6 @@ public:
 
 protected:
     const FieldLimit* FindLimit(int id) const override;
-    void FieldChanged(int id) override;
 
     CWeaponEditDialogBase* CreateEditor() override;
     void LoadEditorSlot(CWeaponEditDialogBase& editor, int slot) override;
@@ -71,8 +70,7 @@ private:
     QWidget* BuildSystems();
     QWidget* BuildInterface();
     QWidget* BuildGeometry();
-    /// Puts the UI list's selected entry back into its edit part (empties it without a
-    /// selection), then shows the picture of the UI name.
+    /// The user picked a UI name from the list: shows its picture.
     void OnInterfaceEdited();
     void OnBrowse();
 

@@ -58,6 +58,7 @@ void CShipPage::ClearFields()
     for (Field& field : m_fields) {
         field.value.clear();
         field.typed.clear();
+        field.typedSinceShown = false;
     }
     ShowFields();
 }
@@ -89,6 +90,7 @@ void CShipPage::FieldChanged(int /*id*/)
 QLineEdit* CShipPage::BindEdit(int id, int column, OnChange change)
 {
     auto* edit = new QLineEdit(this);
+    HoldWholeColumns(*edit);
     Field field;
     field.id = id;
     field.column = column;
@@ -106,6 +108,7 @@ QComboBox* CShipPage::BindCombo(int id, int column, Exchange exchange, const QSt
 {
     auto* box = new QComboBox(this);
     box->setEditable(true);
+    HoldWholeColumns(*box->lineEdit());
     box->setInsertPolicy(QComboBox::NoInsert);
     // The list never completes what is typed: the value is taken as typed.
     box->setCompleter(nullptr);
@@ -127,6 +130,20 @@ QComboBox* CShipPage::BindCombo(int id, int column, Exchange exchange, const QSt
     Register(std::move(field));
     box->lineEdit()->installEventFilter(this);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, id] { OnTyped(id); });
+    return box;
+}
+
+QComboBox* CShipPage::BindChoice(int id, int column)
+{
+    auto* box = new QComboBox(this);
+    box->setEditable(false);
+    Field field;
+    field.id = id;
+    field.column = column;
+    field.control = box;
+    field.combo = box;
+    field.exchange = Exchange::Choice;
+    Register(std::move(field));
     return box;
 }
 
@@ -229,10 +246,14 @@ void CShipPage::ShowFields()
 
 void CShipPage::ReadField(Field& field)
 {
-    if (field.edit)
+    if (field.edit) {
         field.value = field.edit->text();
-    else if (field.combo)
-        field.value = ReadComboValue(*field.combo);
+    } else if (field.combo) {
+        // A list that cannot be edited shows nothing only for an empty value, or while
+        // its items are being filled anew: the value is what was last shown then.
+        if (field.exchange != Exchange::Choice || field.combo->currentIndex() >= 0)
+            field.value = ReadComboValue(*field.combo);
+    }
 }
 
 void CShipPage::ShowField(Field& field)
@@ -240,10 +261,14 @@ void CShipPage::ShowField(Field& field)
     // Unchanged texts are left alone: setting a text resets the caret and the field's
     // own undo, and a reload follows many keystrokes.
     if (field.edit) {
-        if (field.edit->text() != field.value)
+        if (field.edit->text() != field.value) {
             field.edit->setText(field.value);
+            field.typedSinceShown = false;
+        }
     } else if (field.combo) {
-        if (field.exchange == Exchange::List) {
+        if (field.exchange == Exchange::Choice) {
+            ShowChoiceValue(*field.combo, field.value);
+        } else if (field.exchange == Exchange::List) {
             const bool typed = !field.typed.isNull() && field.typed == field.value;
             ShowListValue(*field.combo, field.value, typed);
         } else {
@@ -281,6 +306,7 @@ void CShipPage::OnTyped(int id)
         return;
     if (field->combo)
         field->typed = field->combo->lineEdit()->text();
+    field->typedSinceShown = true;
     CheckFieldRange(*field, RangeCheckMoment::Typing);
     // A corrected text raises no second notice of its own; what follows the check runs
     // once, on the corrected text.
@@ -315,10 +341,15 @@ bool CShipPage::eventFilter(QObject* watched, QEvent* event)
         // when the user leaves the field (not when another window or a menu takes the
         // focus for a moment).
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // A stored value nobody typed over stays as the file holds it, even outside the
+        // limits.
         Field* field = FindField(ControlIdOf(watched));
-        if (field && field->edit == watched && reason != Qt::ActiveWindowFocusReason &&
-            reason != Qt::PopupFocusReason && CheckFieldRange(*field, RangeCheckMoment::Leaving))
-            RunChange(*field);
+        if (field && field->edit == watched && field->typedSinceShown &&
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            field->typedSinceShown = false;
+            if (CheckFieldRange(*field, RangeCheckMoment::Leaving))
+                RunChange(*field);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -90,6 +90,9 @@ protected:
         bool committed = true;  ///< written back by CommitRecord's table loop
         QString value;
         QString typed;  ///< the text the user last typed into a drop-down's edit part
+        /// The user typed into the field since its text was last shown from the record:
+        /// only such text is settled when the field is left.
+        bool typedSinceShown = false;
     };
 
     PageHost& Host() const { return m_host; }
@@ -106,6 +109,10 @@ protected:
     /// of a sorted list when `sorted`).
     QComboBox* BindCombo(int id, int column, Exchange exchange, const QStringList& items,
                          bool sorted, OnChange change = OnChange::None);
+    /// A drop-down list that cannot be edited, bound to `column`: the user picks one of
+    /// its items (typing selects the item it begins); a stored value the list lacks is
+    /// shown and kept. The page connects its own handling of a pick.
+    QComboBox* BindChoice(int id, int column);
     /// A sunken static that shows a derived column; not written back by the table loop.
     QLabel* BindStatic(int id, int column);
 

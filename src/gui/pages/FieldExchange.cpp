@@ -48,6 +48,31 @@ void ShowListValue(QComboBox& box, const QString& value, bool typedByUser)
     SetEditText(box, value);
 }
 
+void ShowChoiceValue(QComboBox& box, const QString& value)
+{
+    // The item of a stored value the list lacks is marked, so that it is found again.
+    constexpr int kStoredOnlyRole = Qt::UserRole + 1;
+    const int last = box.count() - 1;
+    if (last >= 0 && box.itemData(last, kStoredOnlyRole).toBool()) {
+        if (box.itemText(last) == value) {
+            box.setCurrentIndex(last);
+            return;
+        }
+        box.removeItem(last);
+    }
+    if (value.isEmpty()) {
+        box.setCurrentIndex(-1);
+        return;
+    }
+    int index = box.findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        box.addItem(value);
+        index = box.count() - 1;
+        box.setItemData(index, true, kStoredOnlyRole);
+    }
+    box.setCurrentIndex(index);
+}
+
 QString ReadComboValue(const QComboBox& box)
 {
     return box.currentText();

@@ -15,6 +15,8 @@ enum class Exchange {
     Text,
     /// The value selects a list item (see ShowListValue).
     List,
+    /// A list that cannot be edited: the user picks its items (see ShowChoiceValue).
+    Choice,
 };
 
 /// Shows `value` in the edit part of `box` without touching its list selection.
@@ -26,6 +28,12 @@ void ShowTextValue(QComboBox& box, const QString& value);
 /// stands, so that looking at a ship never changes its row. An empty value selects
 /// nothing and empties the edit part.
 void ShowListValue(QComboBox& box, const QString& value, bool typedByUser);
+
+/// Shows `value` in a list that cannot be edited: the item equal to it is selected; a
+/// value that no item equals is shown as it stands, as an item of its own at the end of
+/// the list, so that looking at a ship never changes its row (such an item from an
+/// earlier value goes). An empty value selects nothing.
+void ShowChoiceValue(QComboBox& box, const QString& value);
 
 /// The text of the edit part of `box` (or of its current item when it has no edit part).
 QString ReadComboValue(const QComboBox& box);

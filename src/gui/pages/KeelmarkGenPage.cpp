@@ -7,7 +7,6 @@
 #include "pages/FieldWidth.h"
 #include "pages/ModelFileChooser.h"
 #include "pages/PageHost.h"
-#include "rules/ListExchange.h"
 #include "spec/Columns.h"
 #include "widgets/CColorCellButton.h"
 #include "widgets/ControlId.h"
@@ -25,8 +24,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <string>
-#include <vector>
 
 namespace keelmark::gui {
 
@@ -136,7 +133,8 @@ QWidget* KeelmarkGenPage::BuildInterface()
     grid->addWidget(m_normalPicture, 0, 0, 5, 1);
     grid->addWidget(m_alternatePicture, 0, 1, 5, 1);
 
-    QComboBox* ui = BindCombo(kInterfaceList, col::kInterface, Exchange::List, {}, true, OnChange::Custom);
+    // Only names of the list are picked: a name no layout has would show no ship.
+    QComboBox* ui = BindChoice(kInterfaceList, col::kInterface);
     ui->setAccessibleName(tr("UI"));
     FitFieldToChars(ui, 11);
     connect(ui, &QComboBox::activated, this, [this] { OnInterfaceChosen(); });
@@ -225,31 +223,10 @@ void KeelmarkGenPage::SetHintVisible(bool visible)
     m_hint->setVisible(visible);
 }
 
-void KeelmarkGenPage::FieldChanged(int id)
-{
-    if (id != kInterfaceList)
-        return;
-    // Typing keeps its text; the pictures show the interface the text will be completed
-    // to when the ship is shown again.
-    ReadFields();
-    UpdateShipPicture(InterfaceNameForTyped(Value(kInterfaceList)));
-}
-
 void KeelmarkGenPage::OnInterfaceChosen()
 {
     ReadFields();
     UpdateShipPicture(Value(kInterfaceList));
-}
-
-QString KeelmarkGenPage::InterfaceNameForTyped(const QString& typed) const
-{
-    const Field* field = FindField(kInterfaceList);
-    std::vector<std::string> bytes;
-    for (int i = 0; i < field->combo->count(); ++i)
-        bytes.push_back(ToSpecBytes(field->combo->itemText(i)));
-    const std::vector<std::string_view> items(bytes.begin(), bytes.end());
-    const int index = ListExchangeIndex(items, ToSpecBytes(typed), true);
-    return index >= 0 ? field->combo->itemText(index) : typed;
 }
 
 void KeelmarkGenPage::OnBrowse()

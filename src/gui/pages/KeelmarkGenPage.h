@@ -54,9 +54,6 @@ public:
     /// Shows or hides the hint that asks for a file.
     void SetHintVisible(bool visible);
 
-protected:
-    void FieldChanged(int id) override;
-
 private:
     QWidget* BuildGeneral();
     QWidget* BuildYears();
@@ -66,13 +63,11 @@ private:
     CColorCellButton* MakeCountCell(int id, const QString& caption, const QColor& background,
                                     const QString& accessibleName);
 
-    /// The user chose an item of the UI list.
+    /// The user picked an item of the UI list (with the mouse, the arrow keys or by
+    /// typing its beginning).
     void OnInterfaceChosen();
     /// "Browse": choose the model file.
     void OnBrowse();
-    /// The interface name a typed UI text stands for: the list item it will be completed
-    /// to, or the text itself when no item begins with it.
-    QString InterfaceNameForTyped(const QString& typed) const;
 
     QLabel* m_normalPicture = nullptr;
     QLabel* m_alternatePicture = nullptr;

@@ -139,34 +139,49 @@ QString KeelmarkSystems::ShieldTotal() const
                                      ToSpecBytes(Value(kShield3And5)), ToSpecBytes(Value(kShield4))));
 }
 
+QString KeelmarkSystems::TotalToWrite() const
+{
+    const QString total = ShieldTotal();
+    return total.isEmpty() ? m_storedTotal : total;
+}
+
 void KeelmarkSystems::FieldChanged(int /*id*/)
 {
-    // Only the four shields report here: the total follows every keystroke, then the
-    // point value.
+    // Only the four shields report here: the total follows every keystroke (showing what
+    // a commit will write), then the point value.
     ReadFields();
-    SetValue(kShieldTotal, ShieldTotal());
+    SetValue(kShieldTotal, TotalToWrite());
     Host().RecalcPointValue();
 }
 
 void KeelmarkSystems::LoadRecord(const ShipRecord& record)
 {
     LoadColumns(record);
-    // The stored total is shown as it stands, except beside four empty shields: a commit
-    // leaves the column alone then, and the reload that follows must not bring back a
-    // total the emptied shields no longer give.
-    if (ShieldTotal().isEmpty())
-        SetValue(kShieldTotal, QString());
+    m_storedTotal = ToQString(record.Column(col::kShieldTotal));
     ShowFields();
 }
 
 void KeelmarkSystems::CommitRecord(ShipRecord& record)
 {
     CShipPage::CommitRecord(record);
-    const QString total = ShieldTotal();
-    // With all four shields empty the stored total stays as it is.
-    if (!total.isEmpty())
-        Host().SetColumnIfChanged(record, col::kShieldTotal, ToSpecBytes(total));
-    SetValue(kShieldTotal, total);
+    // The total field differs from the column only after a shield was typed: a stored
+    // total that disagrees with its shields is kept while nobody edits them.
+    const QString stored = ToQString(record.Column(col::kShieldTotal));
+    if (Value(kShieldTotal) != stored) {
+        const QString total = ShieldTotal();
+        // With all four shields empty the stored total stays as it is.
+        if (!total.isEmpty())
+            Host().SetColumnIfChanged(record, col::kShieldTotal, ToSpecBytes(total));
+    }
+    // What the column now holds is what the page shows.
+    m_storedTotal = ToQString(record.Column(col::kShieldTotal));
+    SetValue(kShieldTotal, m_storedTotal);
+}
+
+void KeelmarkSystems::ClearFields()
+{
+    m_storedTotal.clear();
+    CShipPage::ClearFields();
 }
 
 } // namespace keelmark::gui

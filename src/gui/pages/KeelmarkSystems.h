@@ -52,8 +52,12 @@ public:
 
     explicit KeelmarkSystems(PageHost& host, QWidget* parent = nullptr);
 
+    /// Shows the stored shield total as it stands, whatever the shields give.
     void LoadRecord(const ShipRecord& record) override;
+    /// Writes the fields; the shield total is written only when a shield was edited
+    /// since the ship was shown (a total nobody changed stays as stored).
     void CommitRecord(ShipRecord& record) override;
+    void ClearFields() override;
 
 protected:
     void FieldChanged(int id) override;
@@ -68,6 +72,12 @@ private:
     QLabel* ShieldTotalBox();
     /// The shield total of the shield fields as they are now; empty when all are empty.
     QString ShieldTotal() const;
+    /// The total that a commit writes for the shields as they are now: their sum, or the
+    /// stored total when all four are empty (the column is then left alone).
+    QString TotalToWrite() const;
+
+    /// Column 24 as the ship was shown.
+    QString m_storedTotal;
 };
 
 } // namespace keelmark::gui

@@ -312,6 +312,13 @@ bool CWeaponSlotPage::CheckBeforeLeaving()
     return m_editor != nullptr;
 }
 
+bool CWeaponSlotPage::CheckSlotBeforeLeavingShip()
+{
+    if (!m_editor)
+        return true;
+    return CheckBeforeLeaving();
+}
+
 void CWeaponSlotPage::EmptySlot(int slot)
 {
     m_slots[static_cast<std::size_t>(slot)] = Slot{};
@@ -329,6 +336,16 @@ void CWeaponSlotPage::OnStep(int step)
     if (m_slots[static_cast<std::size_t>(slot)].type.isEmpty())
         m_editor->SelectPage(WeaponPage::Type);
     m_editor->ShowFields();
+    ShowSlotHelp();
+}
+
+void CWeaponSlotPage::ShowSlotHelp()
+{
+    // The help box speaks of the cell the dialog now edits: its slot, and the column of
+    // the dialog's page.
+    const CellIds& ids = m_cellIds[static_cast<std::size_t>(m_current)];
+    const WeaponPage page = m_editor ? m_editor->CurrentPage() : WeaponPage::Type;
+    Host().ShowFieldHelp(page == WeaponPage::Arc ? ids.arc : page == WeaponPage::Number ? ids.number : ids.type);
 }
 
 void CWeaponSlotPage::OnClear()

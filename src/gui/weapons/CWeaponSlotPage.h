@@ -55,6 +55,12 @@ public:
     /// The cell of `slot` (0-based) in `column`; nullptr for a column the page lacks.
     CColorCellButton* Cell(int slot, SlotColumn column) const;
 
+    /// The check the dialog runs before it leaves a slot, run before the shown ship is
+    /// left: passes when the dialog is closed or its slot is empty or complete, or when
+    /// the user lets the incomplete slot be emptied; false when the user chose to
+    /// complete it (the dialog then shows the missing value's page).
+    bool CheckSlotBeforeLeavingShip();
+
     /// The slot cells stand for the slot columns.
     QWidget* ControlOfColumn(int column) const override;
 
@@ -120,6 +126,8 @@ private:
     bool CheckBeforeLeaving();
     void EmptySlot(int slot);
     void OnStep(int step);
+    /// Shows the help text of the current slot's cell for the dialog's page.
+    void ShowSlotHelp();
     void OnClear();
     void OnDone();
     void OnArcChanged();

@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,13 @@ inline std::string ToSpecBytes(const QString& text)
 {
     const QByteArray bytes = text.toLatin1();
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+/// Lets `edit` hold a column of any length: the line edit's own default limit (32,767
+/// characters) would cut a longer stored text as soon as it is shown.
+inline void HoldWholeColumns(QLineEdit& edit)
+{
+    edit.setMaxLength(std::numeric_limits<int>::max());
 }
 
 } // namespace keelmark::gui

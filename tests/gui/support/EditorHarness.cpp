@@ -102,6 +102,12 @@ void EditorHarness::OpenFile(const QString& path) const
 void EditorHarness::Type(int id, const QString& text) const
 {
     QWidget* control = findControl(&View(), id);
+    if (auto* box = qobject_cast<QComboBox*>(control); box && !box->isEditable()) {
+        // A list that cannot be edited takes typing as a search for an item.
+        box->setFocus();
+        QTest::keyClicks(box, text);
+        return;
+    }
     if (auto* box = qobject_cast<QComboBox*>(control))
         control = box->lineEdit();
     auto* edit = qobject_cast<QLineEdit*>(control);

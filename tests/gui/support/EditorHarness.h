@@ -54,7 +54,8 @@ public:
     void Trigger(int id) const;
     /// File Open with `path` chosen in the file dialog.
     void OpenFile(const QString& path) const;
-    /// Types `text` into the control of template id `id` after selecting its text.
+    /// Types `text` into the control of template id `id` after selecting its text (into a
+    /// list that cannot be edited: as a search for an item).
     void Type(int id, const QString& text) const;
 
     /// Saves a picture of `widget` (the frame when null) as NAME.png into the folder named
