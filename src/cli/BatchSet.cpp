@@ -95,26 +95,36 @@ std::string DiffAgainst(const std::string& original, const ShipSpecTable& edited
 
 } // namespace
 
-CLI::Option* AddBatchSetOptions(CLI::App& set, BatchSetArgs& args)
+void BatchSetOptions::Validate() const
 {
-    CLI::Option* where = set.add_option(
+    for (const CLI::Option* option : needWhere) {
+        if (option->count() > 0 && !Chosen())
+            throw CLI::ValidationError(option->get_name(), "needs --where");
+    }
+    if (needWhere[0]->count() > 0 && needWhere[1]->count() > 0)
+        throw CLI::ValidationError("--add", "cannot go with --scale");
+}
+
+BatchSetOptions AddBatchSetOptions(CLI::App& set, BatchSetArgs& args)
+{
+    BatchSetOptions options;
+    options.where = set.add_option(
         "--where", args.where,
         "Change every ship this query matches (see query --help); COL=VALUE then names "
         "columns as queries do, and RACE and CLASS are left out");
-    CLI::Option* add = set.add_option("--add", args.add, "With --where: add N to each COL given alone");
-    CLI::Option* scale = set.add_option("--scale", args.scale, "With --where: multiply each COL given alone by F");
-    add->excludes(scale);
-    CLI::Option* recompute = set.add_flag(
-        "--recompute", args.recompute,
-        "With --where: bring shield total, total crew and point value up to date for the changed ships");
-    CLI::Option* dryRun = set.add_flag(
-        "--dry-run", args.dryRun, "With --where: print the diff the change would give; write nothing");
-    CLI::Option* force = set.add_flag(
-        "--force", args.force, "With --where: store values outside the editor's field limits all the same");
-    for (CLI::Option* option : {add, scale, recompute, dryRun, force})
-        option->needs(where);
+    options.needWhere = {
+        set.add_option("--add", args.add, "With --where: add N to each COL given alone"),
+        set.add_option("--scale", args.scale, "With --where: multiply each COL given alone by F"),
+        set.add_flag("--recompute", args.recompute,
+                     "With --where: bring shield total, total crew and point value up to date "
+                     "for the changed ships"),
+        set.add_flag("--dry-run", args.dryRun,
+                     "With --where: print the diff the change would give; write nothing"),
+        set.add_flag("--force", args.force,
+                     "With --where: store values outside the editor's field limits all the same"),
+    };
     set.footer(kExamples);
-    return where;
+    return options;
 }
 
 int RunBatchSet(const std::string& file, const std::string& output,
@@ -145,7 +155,8 @@ int RunBatchSet(const std::string& file, const std::string& output,
     const bool refused = !outcome.refused.empty() && !args.force;
     if (refused)
         throw CommandFailure{std::to_string(outcome.refused.size())
-                             + " values outside the field limits; nothing written (--force stores them)"};
+                             + (outcome.refused.size() == 1 ? " value" : " values")
+                             + " refused; nothing written (--force stores values outside the limits)"};
     if (args.dryRun) {
         io.out << DiffAgainst(original, table);
         return kExitOk;

@@ -23,9 +23,20 @@ struct BatchSetArgs {
     bool force = false;
 };
 
+/// The options AddBatchSetOptions adds.
+struct BatchSetOptions {
+    CLI::Option* where = nullptr;
+    std::vector<CLI::Option*> needWhere;  ///< --add, --scale, --recompute, --dry-run, --force
+
+    /// Whether the batch form was chosen (--where given).
+    bool Chosen() const { return where->count() > 0; }
+    /// Throws a CLI11 validation error for an option that needs --where or for --add
+    /// with --scale.
+    void Validate() const;
+};
+
 /// Adds --where and the options that go with it to the set command, with examples.
-/// Returns the --where option, whose count tells the batch form from the single-ship one.
-CLI::Option* AddBatchSetOptions(CLI::App& set, BatchSetArgs& args);
+BatchSetOptions AddBatchSetOptions(CLI::App& set, BatchSetArgs& args);
 
 /// Changes the columns of every ship that matches args.where in one write (to `output`,
 /// or back to `file` when it is empty). `assignments` are COL=VALUE, or COL alone with

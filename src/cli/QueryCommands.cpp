@@ -75,7 +75,7 @@ int RunQuery(const QueryArgs& args, Io& io)
     const bool fighter = table.IsFighterFile();
     const ShipQuery query(args.expression, fighter);
     if (!query.IsValid())
-        throw UsageFailure{"bad expression " + args.expression + ": " + query.Error()};
+        throw UsageFailure{"bad expression \"" + args.expression + "\": " + query.Error()};
     const std::vector<QueryField> fields = args.columns.empty()
         ? std::vector<QueryField>{{FieldKind::Column, 0}, {FieldKind::Column, table.ClassColumn()},
                                   {FieldKind::Column, table.FullNameColumn()}}

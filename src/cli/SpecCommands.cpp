@@ -155,9 +155,10 @@ void AddSpecCommands(CLI::App& app, Action& chosen)
     set->add_option("COL=TEXT", args->assignments, "Column index and its new text");
     set->add_option("-o,--output", args->output, "Write here instead of back to FILE");
     auto batch = std::make_shared<BatchSetArgs>();
-    CLI::Option* where = AddBatchSetOptions(*set, *batch);
-    set->callback([&chosen, args, batch, where, race, className] {
-        if (where->count() > 0) {
+    const BatchSetOptions batchOptions = AddBatchSetOptions(*set, *batch);
+    set->callback([&chosen, args, batch, batchOptions, race, className] {
+        batchOptions.Validate();
+        if (batchOptions.Chosen()) {
             // With --where every word after FILE is a change: RACE and CLASS took the first two.
             std::vector<std::string> changes;
             for (const CLI::Option* option : {race, className}) {

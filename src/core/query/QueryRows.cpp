@@ -27,8 +27,13 @@ void QueryRows::SelectRow(int index)
 
 std::string_view QueryRows::Text(const QueryField& field)
 {
-    if (field.kind == FieldKind::Column)
-        return Record().Column(field.column);
+    if (field.kind == FieldKind::Column) {
+        std::string_view text = Record().Column(field.column);
+        // A ship row's CR ends its line; it is not part of the comment.
+        if (field.column == kRemainderColumn && !m_table.IsFighterFile() && text.ends_with('\r'))
+            text.remove_suffix(1);
+        return text;
+    }
     return Computed(field.kind);
 }
 

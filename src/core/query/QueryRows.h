@@ -29,7 +29,8 @@ public:
     const ShipRecord& Record() const { return m_table.Records()[static_cast<std::size_t>(m_index)]; }
     int Index() const { return m_index; }
 
-    /// The field's text in the selected row; valid until the next SelectRow.
+    /// The field's text in the selected row; valid until the next SelectRow. The remainder
+    /// column of a ship row comes without the CR that ends the row's line.
     std::string_view Text(const QueryField& field);
 
     /// The findings the table check reports for the selected row, duplicates included.
