@@ -26,7 +26,8 @@ constexpr const char* kExamples =
     "      every matching ship, with shield total and point value brought up to date\n"
     "  keelmark-cli set ships.txt --where 'type=Base' \"Regular Crew\" --add 5 --dry-run\n"
     "      show the diff that five more crew on every base would give; write nothing\n"
-    "  keelmark-cli set ships.txt --where 'heavy:Phot' bpv --scale 1.1 -o mod.txt\n";
+    "  keelmark-cli set ships.txt --where race=Lyran \"Shield 4\" --scale 1.1 --recompute -o mod.txt\n"
+    "      a tenth more rear shield on every Lyran ship, written to mod.txt\n";
 
 /// A column named as a query names it, that the file stores.
 int ResolveColumn(std::string_view name, const ShipSpecTable& table)
