@@ -120,7 +120,7 @@ TEST(ShipQuery, FighterFilesUseTheirOwnColumns)
 
 TEST(ShipQuery, ParseErrorsNameThePositionAndWhatWasExpected)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"", "at 1: expected a term, found the end"},
         {"bpv >", "at 6: expected a value after \">\", found the end"},
         {"bpv > (3)", "at 7: expected a value after \">\", found \"(\""},
@@ -138,6 +138,12 @@ TEST(ShipQuery, ParseErrorsNameThePositionAndWhatWasExpected)
         {"race ! Gorn", "at 6: expected \"!=\", found \"!\""},
         {"bpv != hull.computed", "at 8: expected a column name, found \"hull.computed\""},
     };
+    std::string deep(101, '(');
+    std::string many = "x";
+    for (int i = 1; i < 1001; ++i)
+        many += " or x";
+    cases.emplace_back(deep, "at 101: expected at most 100 nested \"not\" and parentheses, found \"(\"");
+    cases.emplace_back(many, "at 5001: expected at most 1000 terms, found \"x\"");
     for (const auto& [text, error] : cases) {
         const ShipQuery query(text, false);
         EXPECT_FALSE(query.IsValid()) << text;

@@ -185,11 +185,14 @@ std::unique_ptr<QueryNode> QueryParser::ParseAnd()
 
 std::unique_ptr<QueryNode> QueryParser::ParseNot()
 {
+    if ((IsKeyword("not") || Peek().kind == TokenKind::Open) && ++m_depth > kMaxDepth)
+        Fail(Peek(), "at most " + std::to_string(kMaxDepth) + " nested \"not\" and parentheses");
     if (IsKeyword("not")) {
         Take();
         auto node = std::make_unique<QueryNode>();
         node->kind = QueryNode::Kind::Not;
         node->left = ParseNot();
+        --m_depth;
         return node;
     }
     if (Peek().kind == TokenKind::Open) {
@@ -198,6 +201,7 @@ std::unique_ptr<QueryNode> QueryParser::ParseNot()
         if (Peek().kind != TokenKind::Close)
             Fail(Peek(), "\")\"");
         Take();
+        --m_depth;
         return node;
     }
     return ParseTerm();
@@ -207,6 +211,8 @@ std::unique_ptr<QueryNode> QueryParser::ParseTerm()
 {
     if (!StartsTerm())
         Fail(Peek(), "a term");
+    if (++m_terms > kMaxTerms)
+        Fail(Peek(), "at most " + std::to_string(kMaxTerms) + " terms");
     const Token name = Take();
     if (Peek().kind == TokenKind::Op)
         return ParseFieldTerm(name);

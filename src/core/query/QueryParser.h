@@ -29,9 +29,13 @@ struct QueryParse {
 /// resolved by FindQueryField; a WORD alone matches race, class or full name. Keywords,
 /// names and prefixes ignore letter case. Words run up to a space or one of ( ) = ! < >
 /// ~ : and a double quote; a text in double quotes may hold any of them, with \" for a
-/// quote and \\ for a backslash.
+/// quote and \\ for a backslash. A query holds at most kMaxTerms terms and nests "not"
+/// and parentheses at most kMaxDepth deep, so that no text can exhaust the stack.
 class QueryParser {
 public:
+    static constexpr int kMaxTerms = 1000;
+    static constexpr int kMaxDepth = 100;
+
     QueryParser(std::string_view text, bool fighterFile);
 
     QueryParse Parse();
@@ -69,6 +73,8 @@ private:
     bool m_fighterFile;
     std::size_t m_next = 0;
     Token m_token;
+    int m_terms = 0;
+    int m_depth = 0;
 };
 
 } // namespace keelmark
