@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "archive/CChunkPacket.h"
 #include "archive/CCompressedBlock.h"
@@ -180,6 +181,18 @@ int main(int argc, char** argv)
             continue;
         Write(out / "statistics", "row" + std::to_string(rows++) + ".txt", shipTable.RowText(record));
     }
+
+    // Query seeds: the first byte 0 asks the ship sample, 1 the fighter sample.
+    const std::pair<char, const char*> queries[] = {
+        {0, "race=Klingon and year<180 and bpv>150"},
+        {0, "heavy:Phot or (weapon:PhoH and not arc:FA)"},
+        {0, "type=Base and problem:\"Regular Crew\" or problems > 0"},
+        {0, "bpv != bpv.computed or \"Shield 1\" >= c24 or name ~ \"Battle \\\" cruiser\""},
+        {1, "speed >= 8 and weapon:PhoF"},
+    };
+    int queryNumber = 0;
+    for (const auto& [table, query] : queries)
+        Write(out / "query", "query" + std::to_string(queryNumber++) + ".txt", std::string(1, table) + query);
 
     CCompressedBlock block;
     block.Compress(Flat(*fighter, ExchangeKind::Fighter12), 2);

@@ -66,6 +66,7 @@ harnesses=(
   "BitmapCheckFuzzer bitmap 4096"
   "ExchangeImportFuzzer import 8192"
   "StatisticsFuzzer statistics 8192"
+  "QueryFuzzer query 1024"
   "PictureDecodeFuzzer picture 24576"
 )
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"

@@ -67,6 +67,9 @@ EXTRA = {
                 "diff exits 0 when the files are equal and 1 when they differ; merge "
                 "exits 0 when it merged cleanly and 1 when there were conflicts (the "
                 "output is written all the same); for both, any failure is 2.",
+                "query exits 0 when ships match, 1 when none does and 2 on a bad file or "
+                "expression; set --where exits 1 when no ship matches or a value is "
+                "refused, and writes nothing then.",
             ]),
             ("EXAMPLES", [
                 "$ keelmark-cli list shiplist.txt --race Klingon",
@@ -75,6 +78,8 @@ EXTRA = {
                 "$ keelmark-cli export shiplist.txt Federation F-CA f-ca.exp",
                 "$ keelmark-cli import shiplist.txt f-ca.exp -o merged.txt",
                 "$ keelmark-cli diff shiplist.txt mod.txt",
+                "$ keelmark-cli query shiplist.txt 'race=Klingon and year<180 and bpv>150'",
+                "$ keelmark-cli set shiplist.txt --where 'type=Base' \"Regular Crew\" --add 5 --recompute --dry-run",
             ]),
             ("SEE ALSO", ["keelmark(1)"]),
         ],
@@ -96,10 +101,12 @@ def run_help(program, *words):
     return result.stdout
 
 
-def parse_help(text):
+def parse_help(text, raw=None):
     """Splits a help text into its free lines (before the first heading), its usage
-    line and its headed entry lists: {heading: [[names, description], ...]}."""
-    free, usage, raw = [], "", {}
+    line and its headed entry lists: {heading: [[names, description], ...]}. `raw`, when
+    given, receives each heading's lines as they stand."""
+    free, usage = [], ""
+    raw = {} if raw is None else raw
     current = None
     for line in text.splitlines():
         if line.startswith("Usage:"):
@@ -210,12 +217,20 @@ def make_page(program, name, version):
     if sections.get("Subcommands"):
         lines.append(".SH COMMANDS")
         for command, _ in sections["Subcommands"]:
-            sub_free, sub_usage, sub_sections = parse_help(run_help(program, command))
+            sub_raw = {}
+            sub_free, sub_usage, sub_sections = parse_help(run_help(program, command), sub_raw)
             lines += [".SS " + roff(command), ".B %s" % roff(name), roff(usage_words(sub_usage, name))]
             lines += [".PP", roff(" ".join(sub_free))]
             for heading in ("Positionals", "Options"):
                 items = [item for item in sub_sections.get(heading, []) if item[0] != "-h,--help"]
                 entries(lines, items, positional=heading == "Positionals")
+            # The sections a command's help adds below its options (terms, examples) keep
+            # their layout.
+            for heading, raw_lines in sub_raw.items():
+                if heading not in HEADINGS:
+                    lines += [".PP", "\\fB" + roff(heading) + "\\fR", ".nf", ".RS 2"]
+                    lines += [roff(line[2:] if line.startswith("  ") else line) for line in raw_lines]
+                    lines += [".RE", ".fi"]
 
     for title, texts in extra["sections"]:
         lines.append(".SH " + title)

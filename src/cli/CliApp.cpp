@@ -20,6 +20,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     AddRuleCommands(app, chosen);
     AddArchiveCommands(app, chosen);
     AddCompareCommands(app, chosen);
+    AddQueryCommands(app, chosen);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

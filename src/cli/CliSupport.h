@@ -35,6 +35,9 @@ void AddArchiveCommands(CLI::App& app, Action& chosen);
 /// Adds the comparison subcommands: diff, merge.
 void AddCompareCommands(CLI::App& app, Action& chosen);
 
+/// Adds the query subcommand.
+void AddQueryCommands(CLI::App& app, Action& chosen);
+
 /// A failure that ends the command with exit code 1 and a one-line message.
 struct CommandFailure {
     std::string message;

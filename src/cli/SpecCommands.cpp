@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 
+#include "BatchSet.h"
 #include "CliApp.h"
 #include "CliSupport.h"
 #include "spec/Columns.h"
@@ -149,11 +150,35 @@ void AddSpecCommands(CLI::App& app, Action& chosen)
     CLI::App* set = app.add_subcommand(
         "set", "Set columns of a ship (TEXT takes \\\\, \\t, \\r, \\n) and write the file");
     set->add_option("FILE", args->file, "Spec file")->required();
-    set->add_option("RACE", args->race, "Race name (column 0)")->required();
-    set->add_option("CLASS", args->className, "Class name")->required();
-    set->add_option("COL=TEXT", args->assignments, "Column index and its new text")->required();
+    CLI::Option* race = set->add_option("RACE", args->race, "Race name (column 0)");
+    CLI::Option* className = set->add_option("CLASS", args->className, "Class name");
+    set->add_option("COL=TEXT", args->assignments, "Column index and its new text");
     set->add_option("-o,--output", args->output, "Write here instead of back to FILE");
-    set->callback([&chosen, args] { chosen = [args](Io& io) { return RunSet(*args, io); }; });
+    auto batch = std::make_shared<BatchSetArgs>();
+    const BatchSetOptions batchOptions = AddBatchSetOptions(*set, *batch);
+    set->callback([&chosen, args, batch, batchOptions, race, className] {
+        batchOptions.Validate();
+        if (batchOptions.Chosen()) {
+            // With --where every word after FILE is a change: RACE and CLASS took the first two.
+            std::vector<std::string> changes;
+            for (const CLI::Option* option : {race, className}) {
+                if (option->count() > 0)
+                    changes.push_back(option == race ? args->race : args->className);
+            }
+            changes.insert(changes.end(), args->assignments.begin(), args->assignments.end());
+            chosen = [args, batch, changes](Io& io) {
+                return RunBatchSet(args->file, args->output, changes, *batch, io);
+            };
+            return;
+        }
+        for (const auto& [option, name] : {std::pair{race, "RACE"}, std::pair{className, "CLASS"}}) {
+            if (option->count() == 0)
+                throw CLI::RequiredError(name);
+        }
+        if (args->assignments.empty())
+            throw CLI::RequiredError("COL=TEXT");
+        chosen = [args](Io& io) { return RunSet(*args, io); };
+    });
 
     CLI::App* roundtrip = app.add_subcommand("roundtrip", "Read a spec file and write it unchanged");
     roundtrip->add_option("FILE", args->file, "Spec file")->required();
