@@ -83,7 +83,12 @@ int RunCheck(const RuleArgs& args, Io& io)
                << EscapeText(record.Column(table.ClassColumn())) << '\t'
                << EscapeText(problem.problem) << '\n';
     }
-    return problems.empty() ? kExitOk : kExitFailure;
+    // Rows from a zero byte's line on are not read: say so, as they are not checked.
+    const bool zeroByte = table.ZeroByteOffset() != std::string::npos;
+    if (zeroByte)
+        io.out << table.ZeroByteLine() << "\t\t\tzero byte at offset " << table.ZeroByteOffset()
+               << ": the rows from this line on are not read (they are written back unchanged)\n";
+    return problems.empty() && !zeroByte ? kExitOk : kExitFailure;
 }
 
 } // namespace

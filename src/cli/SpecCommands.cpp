@@ -111,8 +111,15 @@ int RunSet(const FileArgs& args, Io&)
     std::vector<Assignment> assignments;
     for (const std::string& argument : args.assignments)
         assignments.push_back(ParseAssignment(argument, table));
-    for (const Assignment& assignment : assignments)
-        table.Records()[index].SetColumn(assignment.column, assignment.text);
+    ShipRecord& record = table.Records()[index];
+    for (const Assignment& assignment : assignments) {
+        // The remainder ends the row: it keeps the row's line end unless the text names
+        // one (ends in \r).
+        const bool cr = table.RowEndsWithCr(record);
+        record.SetColumn(assignment.column, assignment.text);
+        if (assignment.column == kRemainderColumn && !assignment.text.ends_with('\r'))
+            table.SetRowLineEnd(record, cr);
+    }
     SaveTable(table, args.output.empty() ? args.file : args.output);
     return kExitOk;
 }

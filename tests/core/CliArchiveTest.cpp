@@ -43,13 +43,10 @@ TEST(CliArchive, ExportThenImportGivesTheSameFile)
         const CliRun exported = Cli({"export", table, race, className, exp});
         ASSERT_EQ(exported.code, 0) << exported.err;
         EXPECT_TRUE(exported.out.empty());
-        // A save writes fighter rows with bare LF ends, so compare with a plain save.
-        const std::string saved = (folder / "saved.txt").string();
-        ASSERT_EQ(Cli({"roundtrip", table, saved}).code, 0);
         const std::string out = (folder / "imported.txt").string();
         const CliRun imported = Cli({"import", table, exp, "-o", out});
         ASSERT_EQ(imported.code, 0) << imported.err;
-        EXPECT_EQ(ReadBytes(out), ReadBytes(saved)) << className;
+        EXPECT_EQ(ReadBytes(out), ReadBytes(table)) << className;
     }
     const std::string fighterExp = ReadBytes(folder / "FederationF-14.exp");
     EXPECT_EQ(fighterExp.rfind(kExchangeHeaders[3], 0), 0u);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "CliRun.h"
@@ -154,6 +155,88 @@ TEST(CliSpec, RoundtripIsByteExactAndWritesSafely)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+/// The text with the CR of every CR LF line removed.
+std::string WithoutCr(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+TEST(CliSpec, RoundtripKeepsLineEndsTabsAndZeroBytes)
+{
+    const std::string ships = ReadBytes(kShips);
+    std::string zero = ships;
+    zero[5000] = '\0';
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"CR LF fighter file", ReadBytes(kFighters)},
+        {"LF fighter file", WithoutCr(ReadBytes(kFighters))},
+        {"LF ship file with trailing tabs", WithoutCr(ships)},
+        {"ship file with a zero byte", zero},
+    };
+    TempFolder folder;
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        test::WriteBytes(folder / "in.txt", bytes);
+        const CliRun run = Cli({"roundtrip", (folder / "in.txt").string(), (folder / "out.txt").string()});
+        ASSERT_EQ(run.code, 0) << run.err;
+        EXPECT_TRUE(ReadBytes(folder / "out.txt") == bytes);
+    }
+}
+
+/// The lines of `text`, each with its LF.
+std::vector<std::string> LinesWithEnds(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t end = std::min(text.find('\n', pos), text.size() - 1);
+        lines.push_back(text.substr(pos, end + 1 - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+TEST(CliSpec, SetOfTheRemainderKeepsTheLineEndUnlessTheTextNamesOne)
+{
+    struct Case {
+        const char* name;
+        std::string file, race, className, assignment;
+        std::string rowEnd;  // how the ship's line ends after the set
+    };
+    const std::string crlfShips = ReadBytes(kShips);
+    const std::string lfShips = WithoutCr(crlfShips);
+    const std::vector<Case> cases = {
+        {"CR LF ship row", crlfShips, "Klingon", "K-D7", "162=Keelmark Comment:x", "\tKeelmark Comment:x\r\n"},
+        {"CR LF ship row, comment emptied", crlfShips, "Klingon", "K-D7C", "162=", "\t\r\n"},
+        {"CR LF ship row, the text ends in the CR", crlfShips, "Klingon", "K-D7", "162=Keelmark Comment:x\\r",
+         "\tKeelmark Comment:x\r\n"},
+        {"LF ship row", lfShips, "Klingon", "K-D7", "162=Keelmark Comment:x", "\tKeelmark Comment:x\n"},
+        {"LF ship row, the text names a CR", lfShips, "Klingon", "K-D7", "162=Keelmark Comment:x\\r",
+         "\tKeelmark Comment:x\r\n"},
+        {"CR LF fighter row", ReadBytes(kFighters), "Klingon", "Z-V", "162=rest", "\trest\r\n"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteBytes(folder / "in.txt", c.file);
+        const CliRun run = Cli({"set", (folder / "in.txt").string(), c.race, c.className, c.assignment,
+                                "-o", (folder / "out.txt").string()});
+        ASSERT_EQ(run.code, 0) << run.err;
+        const std::vector<std::string> before = LinesWithEnds(c.file);
+        const std::vector<std::string> after = LinesWithEnds(ReadBytes(folder / "out.txt"));
+        ASSERT_EQ(after.size(), before.size());
+        // Exactly the ship's line changed, and it ends as the case says.
+        int changed = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] == before[i])
+                continue;
+            ++changed;
+            EXPECT_TRUE(after[i].starts_with(c.race + "\t")) << after[i];
+            EXPECT_TRUE(after[i].ends_with(c.rowEnd)) << after[i];
+        }
+        EXPECT_EQ(changed, 1);
+    }
 }
 
 } // namespace

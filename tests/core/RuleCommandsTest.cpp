@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -141,6 +142,20 @@ TEST(CheckCommand, FindsNothingInTheSamples)
         EXPECT_EQ(run.code, 0) << sample;
         EXPECT_EQ(run.out, "") << sample;
     }
+}
+
+TEST(CheckCommand, ReportsAZeroByte)
+{
+    // The sample with one stray zero byte: its line and the rest of the file are not read.
+    std::string bytes = test::ReadBytes(test::SourcePath("samples/shiplist.txt"));
+    bytes[5000] = '\0';
+    const int line = static_cast<int>(std::count(bytes.begin(), bytes.begin() + 5000, '\n')) + 1;
+    test::TempFolder folder;
+    test::WriteBytes(folder / "ships.txt", bytes);
+    const CliRun run = Cli({"check", (folder / "ships.txt").string()});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, std::to_string(line) + "\t\t\tzero byte at offset 5000: the rows from this line "
+                                              "on are not read (they are written back unchanged)\n");
 }
 
 TEST(CheckCommand, ReportsEachProblemOfAShipFile)

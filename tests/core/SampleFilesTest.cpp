@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "TestFiles.h"
 #include "spec/RaceTable.h"
 #include "spec/ShipSpecTable.h"
@@ -14,43 +17,59 @@ using test::MakeLargeShipFile;
 using test::ReadBytes;
 using test::SourcePath;
 
-TEST(SampleFiles, ShipFilesAreWrittenBackByteForByte)
+/// The text with the CR of every CR LF line after `from` removed.
+std::string WithLfRows(const std::string& text, std::size_t from)
 {
-    const std::vector<std::pair<const char*, std::string>> files = {
-        {"bundled sample", ReadBytes(SourcePath("samples/shiplist.txt"))},
-        {"generated 6,000 rows", MakeLargeShipFile(6000)},
+    std::string lf = text.substr(0, from);
+    for (std::size_t pos = from; pos < text.size(); ++pos) {
+        if (!(text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n'))
+            lf += text[pos];
+    }
+    return lf;
+}
+
+TEST(SampleFiles, ShipAndFighterFilesAreWrittenBackByteForByte)
+{
+    const std::string ships = ReadBytes(SourcePath("samples/shiplist.txt"));
+    const std::string fighters = ReadBytes(SourcePath("samples/ftrlist.txt"));
+    // Every other Federation row of the ship sample with an LF end, tab and all.
+    std::string mixed = ships;
+    bool drop = false;
+    for (std::size_t at = 0; (at = mixed.find("\r\nFederation\t", at)) != std::string::npos; at += 2) {
+        drop = !drop;
+        if (drop)
+            mixed.erase(at, 1);
+    }
+    const std::vector<std::tuple<const char*, std::string, int>> files = {
+        {"ship sample", ships, 5},
+        {"generated 6,000 ships", MakeLargeShipFile(6000), 5},
+        {"ship sample with LF line ends", WithLfRows(ships, 0), 5},
+        {"ship sample with CR LF and LF rows", mixed, 5},
+        {"fighter sample", fighters, 6},
+        {"generated 6,000 fighters", test::MakeLargeFighterFile(6000), 6},
+        {"fighter sample with LF rows", WithLfRows(fighters, fighters.find("Race")), 6},
     };
-    for (const auto& [name, bytes] : files) {
+    ASSERT_NE(mixed, ships);
+    for (const auto& [name, bytes, version] : files) {
         SCOPED_TRACE(name);
         ShipSpecTable table;
         ASSERT_EQ(table.ParseSpecText(bytes), ParseOutcome::Parsed);
-        EXPECT_EQ(table.FormatVersion(), 5);
+        EXPECT_EQ(table.FormatVersion(), version);
         EXPECT_TRUE(table.ToSpecText() == bytes);
     }
     EXPECT_GT(MakeLargeShipFile(6000).size(), 2'800'000u);
+    const std::string largeFighters = test::MakeLargeFighterFile(6000);
+    EXPECT_EQ(std::count(largeFighters.begin(), largeFighters.end(), '\r'),
+              std::count(largeFighters.begin(), largeFighters.end(), '\n'));
 }
 
-TEST(SampleFiles, FighterSampleIsStableAfterItsFirstSave)
+TEST(SampleFiles, FighterRowsHoldNothingBeyondColumn36)
 {
-    const std::string bytes = ReadBytes(SourcePath("samples/ftrlist.txt"));
     ShipSpecTable table;
-    ASSERT_EQ(table.ParseSpecText(bytes), ParseOutcome::Parsed);
+    ASSERT_EQ(table.ParseSpecText(ReadBytes(SourcePath("samples/ftrlist.txt"))), ParseOutcome::Parsed);
     ASSERT_EQ(table.FormatVersion(), 6);
-    const std::string first = table.ToSpecText();
-    // Rows lose the CR of their CR LF; nothing else changes.
-    std::string expected = bytes.substr(0, table.BodyStart());
-    for (std::size_t pos = table.BodyStart(); pos < bytes.size(); ++pos) {
-        if (!(bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n'))
-            expected += bytes[pos];
-    }
-    EXPECT_EQ(first, expected);
-
-    ShipSpecTable again;
-    ASSERT_EQ(again.ParseSpecText(first), ParseOutcome::Parsed);
-    EXPECT_EQ(again.Records(), table.Records());
-    EXPECT_EQ(again.ToSpecText(), first);
     for (const ShipRecord& record : table.Records()) {
-        for (int column = 37; column <= 161; ++column)
+        for (int column = 37; column <= 162; ++column)
             ASSERT_EQ(record.Column(column), "");
     }
 }

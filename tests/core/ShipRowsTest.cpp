@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "TestFiles.h"
+#include "archive/ShipImport.h"
 #include "spec/ShipSpecTable.h"
 
 namespace keelmark {
@@ -152,13 +154,207 @@ TEST(ShipRows, AddedShipRowEndsItsLineAsTheFileDoes)
         EXPECT_EQ(table.RowEndsWithCr(table.Records()[1]), cr);
     }
 
-    // A fighter row is written with a bare LF, as the writer writes every fighter row.
+    // A fighter row keeps its CR beside its columns, not in the remainder.
     ShipSpecTable fighters;
     ASSERT_EQ(fighters.ParseSpecText(ReadBytes(SourcePath("samples/ftrlist.txt"))), ParseOutcome::Parsed);
     const int index = fighters.AddShipRecord("Federation", "F-NEW");
     const ShipRecord& row = fighters.Records()[static_cast<std::size_t>(index)];
-    EXPECT_FALSE(fighters.RowEndsWithCr(row));
+    EXPECT_TRUE(fighters.RowEndsWithCr(row));
     EXPECT_TRUE(row.Column(kRemainderColumn).empty());
+}
+
+/// A fighter row as the sample has them: the speed, a full name, and the empty last
+/// column that the line end `end` closes.
+std::string FighterRow(const std::string& race, const std::string& className, const std::string& end,
+                       const std::string& speed = "15")
+{
+    return race + "\t" + className + "\t" + speed + std::string(32, '\t') + "\tName\t" + end;
+}
+
+/// A version 5 ship row: race, hull, class and empty columns, then `end`.
+std::string ShipRow(const std::string& race, const std::string& className, const std::string& end,
+                    const std::string& hull = "CA")
+{
+    return race + "\t" + hull + "\t" + className + std::string(150, '\t') + end;
+}
+
+struct LineEndCase {
+    const char* name;
+    std::string before;
+    std::function<void(ShipSpecTable&)> edit;
+    std::string after;  // what a save writes after the edit
+};
+
+void ExpectLineEnds(const std::vector<LineEndCase>& cases)
+{
+    for (const LineEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShipSpecTable table;
+        ASSERT_EQ(table.ParseSpecText(c.before), ParseOutcome::Parsed);
+        c.edit(table);
+        const std::string written = table.ToSpecText();
+        EXPECT_EQ(written, c.after);
+        // What was written reads back to the same bytes.
+        ShipSpecTable reread;
+        ASSERT_EQ(reread.ParseSpecText(written), ParseOutcome::Parsed);
+        EXPECT_EQ(reread.ToSpecText(), written);
+    }
+}
+
+/// Sets column `column` of the ship race/class.
+std::function<void(ShipSpecTable&)> Set(std::vector<std::pair<std::string, std::string>> ships, int column,
+                                        std::string text)
+{
+    return [=](ShipSpecTable& table) {
+        for (const auto& [race, className] : ships) {
+            const int index = table.FindRecord(race, className);
+            ASSERT_GE(index, 0) << className;
+            table.Records()[static_cast<std::size_t>(index)].SetColumn(column, text);
+        }
+    };
+}
+
+/// Imports a ship whose record holds `columns` (index, text) and no line end.
+std::function<void(ShipSpecTable&)> Import(ExchangeKind kind, std::vector<std::pair<int, std::string>> columns)
+{
+    return [=](ShipSpecTable& table) {
+        ExchangeContent content{kind, "", {}};
+        for (const auto& [column, text] : columns)
+            content.record.SetColumn(column, text);
+        ASSERT_TRUE(ImportShip(table, content).result);
+    };
+}
+
+TEST(LineEnds, FighterRowsKeepTheLineEndTheyWereReadWith)
+{
+    const std::string title = "This file contains fighter data for TXB.\r\nRace\tClass\r\n";
+    const auto none = [](ShipSpecTable&) {};
+    const auto speed = [](std::vector<std::pair<std::string, std::string>> ships) {
+        return Set(std::move(ships), 2, "21");
+    };
+    const auto add = [](std::vector<std::pair<std::string, std::string>> ships) {
+        return [=](ShipSpecTable& table) {
+            for (const auto& [race, className] : ships)
+                ASSERT_GE(table.AddShipRecord(race, className), 0);
+        };
+    };
+    const auto newRow = [](const std::string& race, const std::string& className, const std::string& end) {
+        return race + "\t" + className + std::string(35, '\t') + end;
+    };
+    const std::vector<LineEndCase> cases = {
+        {"CR LF rows, one edited",
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\r\n"),
+         speed({{"Klingon", "Z-1"}}),
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\r\n", "21")},
+        {"LF rows, one edited",
+         title + FighterRow("Federation", "F-1", "\n") + FighterRow("Klingon", "Z-1", "\n"),
+         speed({{"Klingon", "Z-1"}}),
+         title + FighterRow("Federation", "F-1", "\n") + FighterRow("Klingon", "Z-1", "\n", "21")},
+        {"a mix, every row edited",
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\n")
+             + FighterRow("Gorn", "G-1", "\r\n"),
+         speed({{"Federation", "F-1"}, {"Klingon", "Z-1"}, {"Gorn", "G-1"}}),
+         title + FighterRow("Federation", "F-1", "\r\n", "21") + FighterRow("Klingon", "Z-1", "\n", "21")
+             + FighterRow("Gorn", "G-1", "\r\n", "21")},
+        {"empty rows: just a CR keeps it, an empty line stays without",
+         title + "\r\n" + FighterRow("Federation", "F-1", "\r\n") + "\n", none,
+         title + std::string(36, '\t') + "\r\n" + FighterRow("Federation", "F-1", "\r\n")
+             + std::string(36, '\t') + "\n"},
+        {"a last row without LF ending in CR, edited",
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\r"),
+         speed({{"Klingon", "Z-1"}}),
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\r\n", "21")},
+        {"a last row without any line end",
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", ""), none,
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\n")},
+        {"added rows end as the row before them",
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\n"),
+         add({{"Federation", "F-2"}, {"Klingon", "Z-2"}}),
+         title + FighterRow("Federation", "F-1", "\r\n") + newRow("Federation", "F-2", "\r\n")
+             + FighterRow("Klingon", "Z-1", "\n") + newRow("Klingon", "Z-2", "\n")},
+        {"the first row added ends as the title line", title, add({{"Gorn", "G-1"}}),
+         title + newRow("Gorn", "G-1", "\r\n")},
+        {"imported rows end as the row they fill",
+         title + FighterRow("Federation", "F-1", "\r\n") + FighterRow("Klingon", "Z-1", "\n"),
+         [](ShipSpecTable& table) {
+             for (const char* race : {"Federation", "Klingon"}) {
+                 const std::string className = race[0] == 'F' ? "F-1" : "Z-1";
+                 Import(ExchangeKind::Fighter12, {{0, race}, {1, className}, {2, "21"}, {35, "Name"}})(table);
+             }
+             Import(ExchangeKind::Fighter12, {{0, "Klingon"}, {1, "Z-2"}})(table);
+         },
+         title + FighterRow("Federation", "F-1", "\r\n", "21") + FighterRow("Klingon", "Z-1", "\n", "21")
+             + newRow("Klingon", "Z-2", "\n")},
+    };
+    ExpectLineEnds(cases);
+}
+
+TEST(LineEnds, ShipRowsKeepTheTabsTheyWereReadWith)
+{
+    const std::string title = "Race\tClass Type\tYear Last Available\tBalance\r\n";
+    const auto hull = [](std::vector<std::pair<std::string, std::string>> ships) {
+        return Set(std::move(ships), 1, "BC");
+    };
+    const std::vector<LineEndCase> cases = {
+        {"CR LF rows, one edited",
+         title + ShipRow("Federation", "F-CA", "\t\r\n") + ShipRow("Klingon", "K-D7", "\t\r\n"),
+         hull({{"Klingon", "K-D7"}}),
+         title + ShipRow("Federation", "F-CA", "\t\r\n") + ShipRow("Klingon", "K-D7", "\t\r\n", "BC")},
+        {"LF rows with their trailing tab, one edited",
+         title + ShipRow("Federation", "F-CA", "\t\n") + ShipRow("Klingon", "K-D7", "\t\n"),
+         hull({{"Klingon", "K-D7"}}),
+         title + ShipRow("Federation", "F-CA", "\t\n") + ShipRow("Klingon", "K-D7", "\t\n", "BC")},
+        {"a mix of CR LF, LF with and LF without the tab, every row edited",
+         title + ShipRow("Federation", "F-CA", "\t\r\n") + ShipRow("Klingon", "K-D7", "\t\n")
+             + ShipRow("Gorn", "G-CL", "\n"),
+         hull({{"Federation", "F-CA"}, {"Klingon", "K-D7"}, {"Gorn", "G-CL"}}),
+         title + ShipRow("Federation", "F-CA", "\t\r\n", "BC") + ShipRow("Klingon", "K-D7", "\t\n", "BC")
+             + ShipRow("Gorn", "G-CL", "\n", "BC")},
+        {"a comment written and emptied again leaves the tab",
+         title + ShipRow("Klingon", "K-D7", "\t\n"),
+         [](ShipSpecTable& table) {
+             Set({{"Klingon", "K-D7"}}, kRemainderColumn, " Keelmark Comment:x")(table);
+             Set({{"Klingon", "K-D7"}}, kRemainderColumn, "")(table);
+         },
+         title + ShipRow("Klingon", "K-D7", "\t\n")},
+        {"an added row ends as the row before it",
+         title + ShipRow("Federation", "F-CA", "\t\n") + ShipRow("Klingon", "K-D7", "\n"),
+         [](ShipSpecTable& table) {
+             ASSERT_GE(table.AddShipRecord("Federation", "F-DD"), 0);
+             ASSERT_GE(table.AddShipRecord("Klingon", "K-F5"), 0);
+         },
+         title + ShipRow("Federation", "F-CA", "\t\n") + ShipRow("Federation", "F-DD", "\t\n", "")
+             + ShipRow("Klingon", "K-D7", "\n") + ShipRow("Klingon", "K-F5", "\n", "")},
+        {"an imported row from a CR LF file keeps the tab and LF of the row it fills",
+         title + ShipRow("Federation", "F-CA", "\t\n"),
+         Import(ExchangeKind::Ship12, {{0, "Federation"}, {1, "BC"}, {2, "F-CA"}, {kRemainderColumn, "\r"}}),
+         title + ShipRow("Federation", "F-CA", "\t\n", "BC")},
+    };
+    ExpectLineEnds(cases);
+}
+
+TEST(LineEnds, ZeroByteKeepsTheRestOfTheFile)
+{
+    const std::string title = "Race\tClass Type\tYear Last Available\tBalance\r\n";
+    const std::string rest = "Gorn\tCL\tG-" + std::string(1, '\0') + "CL\t\r\n" + ShipRow("Lyran", "L-CA", "\t\r\n");
+    const std::string before = title + ShipRow("Federation", "F-CA", "\t\r\n") + rest;
+    // An edit and a new ship at the end of the rows: the rest follows them unchanged.
+    const std::vector<LineEndCase> cases = {
+        {"edited and added before the zero byte's line", before,
+         [](ShipSpecTable& table) {
+             Set({{"Federation", "F-CA"}}, 1, "BC")(table);
+             ASSERT_EQ(table.AddShipRecord("Hydran", "H-RN"), 1);
+         },
+         title + ShipRow("Federation", "F-CA", "\t\r\n", "BC") + ShipRow("Hydran", "H-RN", "\t\r\n", "")
+             + rest},
+    };
+    ExpectLineEnds(cases);
+    ShipSpecTable table;
+    ASSERT_EQ(table.ParseSpecText(before), ParseOutcome::Parsed);
+    EXPECT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(table.FindRecord("Lyran", "L-CA"), -1);
+    table.ClearRecords();
+    EXPECT_EQ(table.Tail(), "");
 }
 
 TEST(ShipRows, TextsThatFitInAColumn)

@@ -87,13 +87,20 @@ std::vector<ReadCase> ReadCases()
                              EXPECT_EQ(record.Column(162), "\r");
                          },
                          ""});
-        cases.push_back({"LF ship row with an empty remainder loses its trailing tab",
+        cases.push_back({"LF ship row with an empty remainder keeps its trailing tab",
                          title + "\n" + FullRow(version, "\t\n"), version, 1,
                          [](const ShipSpecTable& table) {
                              EXPECT_EQ(table.Records()[0].Column(162), "");
                              EXPECT_EQ(table.Records()[0].Column(0), "c0");
                          },
-                         title + "\n" + FullRow(version, "\n")});
+                         ""});
+        cases.push_back({"LF ship row without a trailing tab stays without",
+                         title + "\n" + FullRow(version, "\n"), version, 1,
+                         [](const ShipSpecTable& table) {
+                             EXPECT_EQ(table.Records()[0].Column(0), "c0");
+                             EXPECT_EQ(table.Records()[0].Column(162), "");
+                         },
+                         ""});
     }
     cases.push_back({"LF ship row whose last column ends in CR keeps its trailing tab",
                      kTitles.at(5) + "\n" + FullRow(5, "\r\t\n"), 5, 1,
@@ -102,7 +109,7 @@ std::vector<ReadCase> ReadCases()
                          EXPECT_EQ(table.Records()[0].Column(162), "");
                      },
                      ""});
-    cases.push_back({"fighter row ending in CR LF is written with a bare LF",
+    cases.push_back({"fighter row ending in CR LF keeps its CR",
                      kTitles.at(6) + "\r\n" + FullRow(6, "\r\n"), 6, 1,
                      [](const ShipSpecTable& table) {
                          const ShipRecord& record = table.Records()[0];
@@ -111,7 +118,14 @@ std::vector<ReadCase> ReadCases()
                          for (int column = 37; column <= 161; ++column)
                              EXPECT_EQ(record.Column(column), "");
                      },
-                     kTitles.at(6) + "\r\n" + FullRow(6, "\n")});
+                     ""});
+    cases.push_back({"fighter row with a tab after its last column keeps it",
+                     kTitles.at(6) + "\r\n" + FullRow(6, "\t\n"), 6, 1,
+                     [](const ShipSpecTable& table) {
+                         EXPECT_EQ(table.Records()[0].Column(36), "c36");
+                         EXPECT_EQ(table.Records()[0].Column(162), "");
+                     },
+                     ""});
     cases.push_back({"fighter row with text after its last column keeps it as remainder",
                      kTitles.at(6) + "\r\n" + FullRow(6, "\tnote\tmore\r\n"), 6, 1,
                      [](const ShipSpecTable& table) {
@@ -128,12 +142,12 @@ std::vector<ReadCase> ReadCases()
                          EXPECT_EQ(table.Records()[0].Column(162), "");
                      },
                      ""});
-    cases.push_back({"empty fighter row is all empty",
+    cases.push_back({"empty fighter row is all empty and keeps its CR",
                      kTitles.at(6) + "\r\n\r\n", 6, 1,
                      [](const ShipSpecTable& table) {
                          EXPECT_EQ(table.Records()[0], ShipRecord());
                      },
-                     kTitles.at(6) + "\r\n" + Tabs(36) + "\n"});
+                     kTitles.at(6) + "\r\n" + Tabs(36) + "\r\n"});
     const std::string v5 = kTitles.at(5) + "\r\n";
     cases.push_back({"title line first: the header is that line with its CR",
                      v5 + FullRow(5, "\t\r\n"), 5, 1,
@@ -197,16 +211,31 @@ std::vector<ReadCase> ReadCases()
                          EXPECT_EQ(table.Records()[0].Column(1), "Z-1");
                          EXPECT_EQ(table.Records()[0].Column(2), "");
                      },
-                     kTitles.at(6) + "\r\nKlingon\tZ-1" + Tabs(35) + "\n"});
+                     kTitles.at(6) + "\r\nKlingon\tZ-1" + Tabs(35) + "\r\n"});
     cases.push_back({"a last line without LF is kept as a row and gets its LF",
                      v5 + FullRow(5, "\t\r\n") + FullRow(5, "\t\r"), 5, 2,
                      [](const ShipSpecTable& table) {
                          EXPECT_EQ(table.Records()[1].Column(2), "c2");
                      },
                      v5 + FullRow(5, "\t\r\n") + FullRow(5, "\t\r\n")});
-    cases.push_back({"a zero byte ends the text",
-                     v5 + FullRow(5, "\t\r\n") + std::string("\0", 1) + "after\r\n", 5, 1,
-                     [](const ShipSpecTable&) {}, v5 + FullRow(5, "\t\r\n")});
+    // Reading stops at a zero byte; its line and all after it come back unchanged.
+    const std::string zeroLine = "Gorn\tCL\tG-" + std::string("\0", 1) + "CL\t\r\n";
+    cases.push_back({"a zero byte inside a row: that row and the rest are kept unread",
+                     v5 + FullRow(5, "\t\r\n") + zeroLine + FullRow(5, "\t\r\n"), 5, 1,
+                     [v5](const ShipSpecTable& table) {
+                         EXPECT_EQ(table.Records()[0].Column(2), "c2");
+                         EXPECT_EQ(table.Tail().substr(0, 10), "Gorn\tCL\tG-");
+                         EXPECT_EQ(table.ZeroByteOffset(), v5.size() + FullRow(5, "\t\r\n").size() + 10);
+                         EXPECT_EQ(table.ZeroByteLine(), 3);
+                     },
+                     ""});
+    cases.push_back({"a zero byte at the start of a line",
+                     v5 + std::string("\0", 1) + "after", 5, 0,
+                     [](const ShipSpecTable& table) {
+                         EXPECT_EQ(table.Tail(), std::string("\0after", 6));
+                         EXPECT_EQ(table.ZeroByteLine(), 2);
+                     },
+                     ""});
     cases.push_back({"a header without rows",
                      v5, 5, 0, [](const ShipSpecTable& table) { EXPECT_TRUE(table.HasRecords()); },
                      ""});

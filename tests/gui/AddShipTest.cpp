@@ -151,15 +151,14 @@ void AddShipTest::addTakesTheRacePrefixAndShowsTheNewShip()
     QCOMPARE(editor.View().ShownRecordIndex(), row);
     QVERIFY(editor.Document().IsModified());
 
-    // Saved, the new row ends its line as the file's rows do: a ship file stays CR LF
-    // throughout; fighter rows are written with a bare LF.
+    // Saved, the new row ends its line as the file's rows do: ship and fighter files
+    // stay CR LF throughout.
     editor.Trigger(CMainFrame::kFileSave);
     const QByteArray saved = FileBytes(path);
     const QByteArray line = saved.mid(saved.indexOf(fighters ? "Federation\tF-CA\t" : "Federation\t\tF-CA\t"));
     const QByteArray newRow = line.left(line.indexOf('\n') + 1);
-    QVERIFY(newRow.endsWith(fighters ? "\t\n" : "\t\r\n"));
-    if (!fighters)
-        QCOMPARE(saved.count('\r'), saved.count('\n'));
+    QVERIFY(newRow.endsWith("\t\r\n"));
+    QCOMPARE(saved.count('\r'), saved.count('\n'));
     QCOMPARE(ReadTable(path).FindRecord("Federation", "F-CA"), row);
 }
 

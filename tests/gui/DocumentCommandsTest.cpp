@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
@@ -67,6 +68,22 @@ QString FullNameText(EditorHarness& editor)
     return findControl<QLineEdit>(&editor.View(), CKeelmarkView::kFullNameField)->text();
 }
 
+/// The ship sample with CR LF line ends ("crlf"), LF line ends ("lf"), or the CR dropped
+/// from every other line ("mix").
+QByteArray SampleWithLineEnds(const QString& kind)
+{
+    QByteArray bytes = FileBytesOrEmpty(QString::fromStdString(keelmark::test::SourcePath("samples/shiplist.txt").string()));
+    if (kind == QLatin1String("lf"))
+        bytes.replace("\r\n", "\n");
+    if (kind == QLatin1String("mix")) {
+        QList<QByteArray> lines = bytes.split('\n');
+        for (qsizetype i = 1; i < lines.size(); i += 2)
+            lines[i].chop(lines[i].endsWith('\r') ? 1 : 0);
+        bytes = lines.join('\n');
+    }
+    return bytes;
+}
+
 } // namespace
 
 class DocumentCommandsTest : public QObject {
@@ -76,6 +93,9 @@ private slots:
     void saveCommandsFollowTheRecordArray();
     void unchangedSaveIsByteIdentical_data();
     void unchangedSaveIsByteIdentical();
+    void editedSaveKeepsEachRowsLineEnd_data();
+    void editedSaveKeepsEachRowsLineEnd();
+    void zeroByteIsToldAndKept();
     void saveChangesQuestion_data();
     void saveChangesQuestion();
     void cancelKeepsTheEditAndSaveWritesIt();
@@ -151,6 +171,81 @@ void DocumentCommandsTest::unchangedSaveIsByteIdentical_data()
         << QByteArray("F-BCH\tBattlecruiser \xD6\t");
     QTest::newRow("bytes beyond ASCII in the full name")
         << QByteArray("\tHeavy Battlecruiser\t") << QByteArray("\tHeavy Battlecruiser \xE9\xFC\x80\t");
+    // Rows with LF ends keep the tab after their last column.
+    QTest::newRow("LF line ends") << QByteArray("\r\n") << QByteArray("\n");
+    QTest::newRow("LF rows before the Klingon rows")
+        << QByteArray("\t\r\nKlingon\t") << QByteArray("\t\nKlingon\t");
+}
+
+void DocumentCommandsTest::editedSaveKeepsEachRowsLineEnd_data()
+{
+    QTest::addColumn<QString>("lineEnds");
+    QTest::newRow("CR LF") << QStringLiteral("crlf");
+    QTest::newRow("LF") << QStringLiteral("lf");
+    QTest::newRow("mix") << QStringLiteral("mix");
+}
+
+void DocumentCommandsTest::editedSaveKeepsEachRowsLineEnd()
+{
+    QFETCH(QString, lineEnds);
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ends.txt"));
+    const QByteArray before = SampleWithLineEnds(lineEnds);
+    keelmark::test::WriteBytes(path.toStdString(), before.toStdString());
+    QVERIFY(editor.Start({path}));
+    // Every shown Federation ship edited: CR LF and LF rows alike in the mix.
+    QVERIFY(ClassBox(editor)->count() >= 2);
+    for (int i = 0; i < 2; ++i) {
+        ChooseClassEntry(editor, i);
+        editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Renamed %1").arg(i));
+    }
+    editor.Trigger(CMainFrame::kFileSave);
+
+    const QList<QByteArray> old = before.split('\n');
+    const QList<QByteArray> saved = FileBytesOrEmpty(path).split('\n');
+    QCOMPARE(saved.size(), old.size());
+    int changed = 0;
+    QSet<bool> crEnds;
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        if (saved[i] == old[i])
+            continue;
+        ++changed;
+        // The row ends as before: its CR, or the tab its empty remainder followed.
+        QCOMPARE(saved[i].right(2), old[i].right(2));
+        crEnds.insert(old[i].endsWith('\r'));
+    }
+    QCOMPARE(changed, 2);
+    QCOMPARE(crEnds.size(), lineEnds == QLatin1String("mix") ? 2 : 1);
+}
+
+void DocumentCommandsTest::zeroByteIsToldAndKept()
+{
+    // A stray zero byte in the line of the ninth Federation ship.
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("zero.txt"));
+    QByteArray before = FileBytesOrEmpty(path);
+    before[5000] = '\0';
+    keelmark::test::WriteBytes(path.toStdString(), before.toStdString());
+    QVERIFY(editor.Start({path}));
+    const QStringList told = editor.Prompts().Texts(Kind::Inform);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains(QLatin1String("zero byte at offset 5000 (line 14)"))
+                 && told[0].contains(QLatin1String("not shown")),
+             qPrintable(told[0]));
+    // Only the ships before its line are listed.
+    QCOMPARE(ClassBox(editor)->count(), 8);
+
+    editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Renamed Cruiser"));
+    editor.Trigger(CMainFrame::kFileSave);
+    const QList<QByteArray> old = before.split('\n');
+    const QList<QByteArray> saved = FileBytesOrEmpty(path).split('\n');
+    QCOMPARE(saved.size(), old.size());
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+        if (i == 5)
+            QVERIFY(saved[i].contains("\tRenamed Cruiser\t"));
+        else
+            QVERIFY2(saved[i] == old[i], qPrintable(QStringLiteral("line %1").arg(i + 1)));
+    }
 }
 
 void DocumentCommandsTest::unchangedSaveIsByteIdentical()

@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The fighter sample as a modder uses it: every fighter walked without an edit (both
-// pages, every weapon slot in the dialog) leaves the file as read and the document never
-// modified; one edit per column group and a weapon slot changes exactly those columns.
-// Also screenshots of the fighter page and the fighter weapon dialog.
-//
-// "As read" for a fighter file: the header keeps its CR LF line ends, while each fighter
-// row is written back ending in a bare LF (the CR ends the row's last column and is not
-// stored). That is what a save of the file without edits writes, byte for byte.
+// pages, every weapon slot in the dialog) leaves the file byte for byte as read and the
+// document never modified; one edit per column group and a weapon slot changes exactly
+// those columns; one weapon changed through the dialog changes exactly its row, CR LF
+// line ends kept. Also screenshots of the fighter page and the fighter weapon dialog.
 
 #include "EditorHarness.h"
 #include "FighterDriver.h"
@@ -72,6 +69,8 @@ class FighterEditTest : public QObject {
 private slots:
     void walkingEveryFighterChangesNothing();
     void oneEditPerColumnGroupChangesOnlyThoseColumns();
+    void oneWeaponChangesOnlyItsRow_data();
+    void oneWeaponChangesOnlyItsRow();
     void screenshots();
 };
 
@@ -81,11 +80,6 @@ void FighterEditTest::walkingEveryFighterChangesNothing()
     FighterDriver fighters(editor);
     const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("walk.txt"));
     const QByteArray original = Bytes(path);
-    const QByteArray asRead = QByteArray::fromStdString(ReadTable(path).ToSpecText());
-    // The plain save differs from the sample only by the CR of each fighter row.
-    const qsizetype headerEnd = original.indexOf("Comment\r\n") + 9;
-    QVERIFY(asRead.left(headerEnd) == original.left(headerEnd));
-    QVERIFY(asRead.mid(headerEnd) == QByteArray(original.mid(headerEnd)).replace("\r\n", "\n"));
 
     QVERIFY(editor.Start({path}));
     CKeelmarkView& view = editor.View();
@@ -112,8 +106,52 @@ void FighterEditTest::walkingEveryFighterChangesNothing()
     QCOMPARE(editor.Prompts().History().size(), 0);
 
     editor.Trigger(CMainFrame::kFileSave);
-    QVERIFY(Bytes(path) == asRead);
+    QVERIFY(Bytes(path) == original);
     QVERIFY(!everModified);
+}
+
+void FighterEditTest::oneWeaponChangesOnlyItsRow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("sample") << QStringLiteral("sample");
+    QTest::newRow("generated 6,000 rows") << QStringLiteral("large");
+}
+
+void FighterEditTest::oneWeaponChangesOnlyItsRow()
+{
+    QFETCH(QString, file);
+    EditorHarness editor;
+    FighterDriver fighters(editor);
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("one.txt"));
+    if (file == QLatin1String("large"))
+        keelmark::test::WriteBytes(path.toStdString(), keelmark::test::MakeLargeFighterFile(6000));
+    const QByteArray original = Bytes(path);
+    QVERIFY(editor.Start({path}));
+    // Saved unedited, the file is as it was: each row keeps its CR LF.
+    editor.Trigger(CMainFrame::kFileSave);
+    QVERIFY(Bytes(path) == original);
+
+    const QString className = file == QLatin1String("large") ? QStringLiteral("Z-V-0") : QStringLiteral("Z-V");
+    fighters.ShowFighter(kKlingon, className);
+    fighters.ClickCell(1, Column::Number);
+    fighters.ChooseNumber(1);
+    fighters.ClickDialogButton(CFWeaponEditDialog::kDone);
+    editor.Trigger(CMainFrame::kFileSave);
+
+    const QList<QByteArray> before = original.split('\n');
+    const QList<QByteArray> after = Bytes(path).split('\n');
+    QCOMPARE(after.size(), before.size());
+    QList<QByteArray> changed;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) {
+            changed.append(after[i]);
+            // Slot 1's number 2 becomes 1; the rest of the line, CR included, stays.
+            QCOMPARE(after[i], QByteArray(before[i]).replace("\t15\t2\tDisF\t", "\t15\t1\tDisF\t"));
+        }
+    }
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(changed[0].startsWith("Klingon\t" + className.toUtf8() + "\t"));
+    QVERIFY(changed[0].endsWith('\r'));
 }
 
 void FighterEditTest::oneEditPerColumnGroupChangesOnlyThoseColumns()
@@ -191,9 +229,10 @@ void FighterEditTest::oneEditPerColumnGroupChangesOnlyThoseColumns()
                                     .arg(ToQString(after.Column(column)))));
         }
     }
-    // Byte for byte, the file is the plain save with Z-V's line changed.
+    // Byte for byte, the file is the sample with Z-V's line changed.
     const QList<QByteArray> lines = Bytes(path).split('\n');
-    const QList<QByteArray> plain = QByteArray::fromStdString(asRead.ToSpecText()).split('\n');
+    const QList<QByteArray> plain = Bytes(editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"),
+                                                             QStringLiteral("sample.txt"))).split('\n');
     QCOMPARE(lines.size(), plain.size());
     int changed = 0;
     for (qsizetype i = 0; i < lines.size(); ++i)

@@ -3,8 +3,7 @@
 
 // Looking at ships changes nothing: every page of every ship of the bundled samples is
 // shown without an edit, the file is saved, and it is what a save of the file as read
-// writes (the ship sample byte for byte; fighter rows end in a bare LF), with the
-// document never marked modified on the way.
+// writes (both samples byte for byte), with the document never marked modified on the way.
 
 #include "EditorHarness.h"
 #include "OddValuesSample.h"
@@ -91,12 +90,11 @@ void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing()
     const QString path = editor.CopyToFiles(sample, QStringLiteral("walk.txt"));
     const std::string asRead = ReadTable(path).ToSpecText();
     const bool fighters = sample.contains(QStringLiteral("ftr"));
-    if (!fighters)
-        QVERIFY(QByteArray::fromStdString(asRead) == [&] {
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            return file.readAll();
-        }());
+    QVERIFY(QByteArray::fromStdString(asRead) == [&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }());
     QVERIFY(editor.Start({path}));
     CKeelmarkView& view = editor.View();
     bool everModified = false;

@@ -3,11 +3,13 @@
 
 #include "TestFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "spec/ShipSpecTable.h"
 #include "util/FileIO.h"
@@ -95,6 +97,27 @@ std::string MakeLargeShipFile(int rows)
         large.Records().push_back(std::move(record));
     }
     return large.ToSpecText();
+}
+
+std::string MakeLargeFighterFile(int rows)
+{
+    const std::string sample = ReadBytes(SourcePath("samples/ftrlist.txt"));
+    const std::size_t body = sample.find('\n', sample.find("Race")) + 1;
+    std::vector<std::string_view> lines;  // each with its line end
+    for (std::size_t pos = body; pos < sample.size();) {
+        const std::size_t end = std::min(sample.find('\n', pos), sample.size() - 1);
+        lines.push_back(std::string_view(sample).substr(pos, end + 1 - pos));
+        pos = end + 1;
+    }
+    std::string text = sample.substr(0, body);
+    for (int i = 0; i < rows; ++i) {
+        const std::string_view line = lines[static_cast<std::size_t>(i) % lines.size()];
+        const std::size_t classEnd = line.find('\t', line.find('\t') + 1);
+        text += line.substr(0, classEnd);
+        text += "-" + std::to_string(static_cast<std::size_t>(i) / lines.size());
+        text += line.substr(classEnd);
+    }
+    return text;
 }
 
 } // namespace keelmark::test

@@ -43,4 +43,9 @@ private:
 /// benchmarks.
 std::string MakeLargeShipFile(int rows);
 
+/// A fighter file of `rows` rows made from the bundled fighter sample's lines byte for
+/// byte (CR LF line ends), with class names made unique. Built from the bytes, not by the
+/// writer, so that it shows what the writer does to such a file.
+std::string MakeLargeFighterFile(int rows);
+
 } // namespace keelmark::test

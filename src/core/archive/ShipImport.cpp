@@ -59,9 +59,7 @@ ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content)
 
 void FillImportedRow(const ShipSpecTable& table, ShipRecord& target, const ExchangeContent& content)
 {
-    const bool crLineEnd = table.RowEndsWithCr(target);
-    target = content.record;
-    table.SetRowLineEnd(target, crLineEnd);
+    table.FillRow(target, content.record);
 }
 
 bool StoreImportedComments(ShipRecord& record, std::string_view comments)

@@ -47,8 +47,8 @@ struct ImportOutcome {
 ImportOutcome ImportShip(ShipSpecTable& table, const ExchangeContent& content);
 
 /// Copies every column of the file's ship into `target`, a row of `table` (or the record
-/// that stands for one): a ship row keeps its line end, so a ship from a file with other
-/// line ends does not mix them into the table.
+/// that stands for one): the row keeps its line end (ShipSpecTable::FillRow), so a ship
+/// from a file with other line ends does not mix them into the table.
 void FillImportedRow(const ShipSpecTable& table, ShipRecord& target, const ExchangeContent& content);
 
 /// Stores the comments of an exchange file's head in a ship's comment column, as the

@@ -14,10 +14,10 @@ ParseOutcome ReadSpecFile(std::string_view bytes, SpecFile& file)
     const ParseOutcome outcome = file.table.ParseSpecText(bytes);
     if (outcome != ParseOutcome::Parsed)
         return outcome;
-    const std::size_t zero = bytes.find('\0');
-    const std::string_view text = bytes.substr(0, zero);
-    file.tail.assign(zero == std::string_view::npos ? std::string_view() : bytes.substr(zero));
-    file.openLastLine = text.size() > file.table.BodyStart() && text.back() != '\n';
+    // The table keeps the line of a zero byte and all after it as its tail; the rows
+    // before it all end in their LF.
+    file.tail = file.table.Tail();
+    file.openLastLine = file.tail.empty() && bytes.size() > file.table.BodyStart() && bytes.back() != '\n';
     return outcome;
 }
 

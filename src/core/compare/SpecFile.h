@@ -18,7 +18,8 @@ struct SpecFile {
     ShipSpecTable table;
     /// The last row has no LF after it.
     bool openLastLine = false;
-    /// The bytes from the first zero byte on (never read as rows); empty without one.
+    /// The bytes from the line of the first zero byte on (never read as rows); empty
+    /// without one.
     std::string tail;
 };
 

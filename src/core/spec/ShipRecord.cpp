@@ -12,7 +12,9 @@ ShipRecord::ShipRecord(const ShipRecord& other)
     : m_text(other.m_text),
       m_separators(other.m_separators),
       m_verbatimVersion(other.m_verbatimVersion),
-      m_asRead(other.m_asRead)
+      m_asRead(other.m_asRead),
+      m_crBeforeLf(other.m_crBeforeLf),
+      m_tabBeforeLf(other.m_tabBeforeLf)
 {
     if (!other.IsEmpty()) {
         ColumnEnds ends;

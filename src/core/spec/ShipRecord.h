@@ -51,7 +51,8 @@ public:
     /// Replaces the text of column `index` (0..162); other indexes are ignored.
     void SetColumn(int index, std::string_view text);
 
-    /// Empties every column.
+    /// Empties every column. How the row ends its line (see ShipSpecTable::RowEndsWithCr)
+    /// is not a column and stays.
     void Clear();
 
     /// Bytes of the record's buffer: all column texts and the separators kept between.
@@ -94,6 +95,11 @@ private:
     std::uint8_t m_verbatimVersion = 0;
     // m_text is still the row as read.
     bool m_asRead = false;
+    // How the row ends beyond its columns, kept through edits of them: a CR before the
+    // LF that no column holds (the CR that ended a fighter row's last column), and a tab
+    // after the last stored column that no remainder follows.
+    bool m_crBeforeLf = false;
+    bool m_tabBeforeLf = false;
 };
 
 } // namespace keelmark

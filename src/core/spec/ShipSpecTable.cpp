@@ -179,7 +179,9 @@ private:
 
 ParseOutcome ShipSpecTable::ParseSpecText(std::string_view text)
 {
-    if (const std::size_t zero = FindByte(text, 0, '\0'); zero != std::string_view::npos)
+    const std::string_view whole = text;
+    const std::size_t zero = FindByte(text, 0, '\0');
+    if (zero != std::string_view::npos)
         text = text.substr(0, zero);
 
     const std::size_t race = text.find("Race");
@@ -192,7 +194,19 @@ ParseOutcome ShipSpecTable::ParseSpecText(std::string_view text)
     try {
         m_header.assign(text.substr(0, titleEnd));
         m_bodyStart = titleEnd + 1;
-        const std::string_view body = text.substr(m_bodyStart);
+        std::string_view body = text.substr(m_bodyStart);
+        m_tail.clear();
+        m_zeroByteOffset = zero;
+        m_zeroByteLine = 0;
+        if (zero != std::string_view::npos) {
+            // Reading stops at the zero byte, but nothing is lost: the line that holds it
+            // and all after it are kept as they are and written back behind the rows.
+            const std::size_t lastLf = body.rfind('\n');
+            const std::size_t lineStart = lastLf == std::string_view::npos ? 0 : lastLf + 1;
+            body = body.substr(0, lineStart);
+            m_tail.assign(whole.substr(m_bodyStart + lineStart));
+            m_zeroByteLine = static_cast<int>(CountLineFeeds(text.substr(0, m_bodyStart)) + CountLineFeeds(body)) + 1;
+        }
         std::size_t rows = CountLineFeeds(body);
         // A last line without its LF is still a ship: keep it rather than drop it on save.
         const bool openLastLine = !body.empty() && body.back() != '\n';
@@ -332,6 +346,10 @@ void ShipSpecTable::SplitShipRow(std::string_view row, ShipRecord& record) const
         record.SetEnds(ends.data());
         record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
         record.m_asRead = true;
+        // Every stored column closed by its tab: the last one's tab is written back even
+        // when no remainder follows it (an LF file keeps its rows' trailing tabs).
+        record.m_tabBeforeLf = verbatim;
+        record.m_crBeforeLf = false;
     };
     // Offsets of rows under 64 KiB are found straight in their two-byte form.
     if (row.size() <= UINT16_MAX) {
@@ -386,14 +404,15 @@ bool ShipSpecTable::FindShipColumns(std::string_view row, int version, Offset* e
         for (int i = 0; i < closed; ++i)
             MarkSeparator(separators, stored[i]);
     }
-    // The writer reproduces the row exactly when every stored column ended at a tab and
-    // a remainder follows the last of them.
-    return closed == count && columnStart < size;
+    // The writer reproduces the row exactly when every stored column ended at a tab: the
+    // tab after the last one is kept even when no remainder follows it.
+    return closed == count;
 }
 
-// A fighter column ends at the next tab or, when no tab follows, at the next CR, which
-// is the row's line end and is not kept. A column that finds neither takes the rest of
-// the row, so rows written with a bare LF read back to the same columns.
+// A fighter column ends at the next tab or, when no tab follows, at the next CR. When
+// that CR ends the row it is the row's line end: no column holds it, but the record keeps
+// it beside its columns and the row is written back with it. A column that finds neither
+// takes the rest of the row, so rows written with a bare LF read back to the same columns.
 void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
 {
     record.m_text.assign(row);
@@ -403,12 +422,15 @@ void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
     std::uint32_t pos = 0;
     int tabEnded = 0;
     bool lastAtRowEnd = false;  // column 36 found neither tab nor CR
+    bool crEndsRow = false;     // a column ended at the CR that ends the row
     for (int column = 0; column <= kFighterLastColumn; ++column) {
         std::size_t end = FindByte(row, pos, '\t');
-        if (end != std::string_view::npos)
+        if (end != std::string_view::npos) {
             ++tabEnded;
-        else
+        } else {
             end = FindByte(row, pos, '\r');
+            crEndsRow = crEndsRow || (end != std::string_view::npos && end + 1 == row.size());
+        }
         if (end == std::string_view::npos) {
             ends[column] = size;
             lastAtRowEnd = column == kFighterLastColumn;
@@ -422,12 +444,15 @@ void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
     for (int column = kFighterLastColumn + 1; column < kRemainderColumn; ++column)
         ends[column] = pos;
     ends[kRemainderColumn] = size;
-    const bool remainder = pos < size;
-    const bool verbatim = tabEnded == kFighterLastColumn + 1 ? remainder
-                          : tabEnded == kFighterLastColumn && lastAtRowEnd;
+    // Column 36 closed by its tab: the tab is written back even without a remainder.
+    const bool lastTabEnded = tabEnded == kFighterLastColumn + 1;
+    const bool verbatim = lastTabEnded
+                          || (tabEnded == kFighterLastColumn && (lastAtRowEnd || crEndsRow));
     record.SetEnds(ends.data());
     record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(kFighterVersion) : 0;
     record.m_asRead = true;
+    record.m_tabBeforeLf = lastTabEnded;
+    record.m_crBeforeLf = crEndsRow;
 }
 
 char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, int count,
@@ -452,11 +477,15 @@ char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, in
     const std::string_view last = record.Column(columns[count - 1]);
     const bool crEndsRow = fighter ? last.find('\r') != std::string_view::npos
                                    : !last.empty() && last.back() == '\r';
-    if (!remainder.empty() || crEndsRow) {
+    // A row read with a tab after its last column keeps it, remainder or not.
+    if (!remainder.empty() || crEndsRow || record.m_tabBeforeLf) {
         *out++ = '\t';
         std::memcpy(out, remainder.data(), remainder.size());
         out += remainder.size();
     }
+    // The CR that ended a fighter row's last column is its line end again.
+    if (record.m_crBeforeLf && out[-1] != '\r')
+        *out++ = '\r';
     *out++ = '\n';
     return out;
 }
@@ -472,7 +501,7 @@ void ShipSpecTable::WriteRecord(const ShipRecord& record, OutputBuffer& buffer) 
     const int version = std::clamp(m_formatVersion, 1, 5);
     const short* columns = IsFighterFile() ? fighterColumns.data() : Stored().columns[version].data();
     const int count = IsFighterFile() ? kFighterLastColumn + 1 : Stored().count[version];
-    char* out = buffer.Reserve(record.TextSize() + static_cast<std::size_t>(count) + 2);
+    char* out = buffer.Reserve(record.TextSize() + static_cast<std::size_t>(count) + 3);
     if (record.m_verbatimVersion != 0 && record.m_verbatimVersion == m_formatVersion) {
         std::memcpy(out, record.m_text.data(), record.m_text.size());
         out += record.m_text.size();
@@ -489,6 +518,7 @@ void ShipSpecTable::WriteTable(OutputBuffer& buffer) const
     buffer.Append("\n");
     for (const ShipRecord& record : m_records)
         WriteRecord(record, buffer);
+    buffer.Append(m_tail);
     buffer.Flush();
 }
 
@@ -516,7 +546,7 @@ Result ShipSpecTable::WriteSpecText(std::ostream& out) const
 std::string ShipSpecTable::ToSpecText() const
 {
     std::string text;
-    std::size_t size = m_header.size() + 1;
+    std::size_t size = m_header.size() + 1 + m_tail.size();
     for (const ShipRecord& record : m_records)
         size += record.TextSize() + kColumnCount + 1;
     text.reserve(size);
@@ -530,6 +560,9 @@ void ShipSpecTable::ClearRecords()
     m_records.clear();
     m_records.shrink_to_fit();
     m_hasRecords = false;
+    m_tail.clear();
+    m_zeroByteOffset = std::string::npos;
+    m_zeroByteLine = 0;
 }
 
 int ShipSpecTable::FindRecord(std::string_view race, std::string_view className) const
@@ -568,12 +601,13 @@ int ShipSpecTable::AddShipRecord(std::string_view race, std::string_view classNa
     const auto insertAt = InsertionPointForRace(m_records.begin(), m_records.end(), race,
                                                 [](const ShipRecord& row) { return row.Column(col::kRace); });
     // A new row always has a row before it unless the table has none.
-    const bool crLineEnd = insertAt != m_records.begin() ? RowEndsWithCr(*(insertAt - 1))
-                                                         : !m_header.empty() && m_header.back() == '\r';
+    const ShipRecord* before = insertAt != m_records.begin() ? &*(insertAt - 1) : nullptr;
+    const bool crLineEnd = before ? RowEndsWithCr(*before) : !m_header.empty() && m_header.back() == '\r';
     ShipRecord row;
     row.SetColumn(col::kRace, race);
     row.SetColumn(ClassColumn(), className);
     SetRowLineEnd(row, crLineEnd);
+    row.m_tabBeforeLf = before && before->m_tabBeforeLf;
     const auto index = insertAt - m_records.begin();
     m_records.insert(insertAt, std::move(row));
     m_hasRecords = true;
@@ -591,26 +625,47 @@ bool ShipSpecTable::RemoveShipRecord(std::string_view race, std::string_view cla
 
 bool ShipSpecTable::RowEndsWithCr(const ShipRecord& record) const
 {
-    if (IsFighterFile()) {
-        const std::string row = RowText(record);
-        return !row.empty() && row.back() == '\r';
-    }
-    // The writer ends a ship row with its remainder, or with a tab when the remainder is
-    // empty; a row written as read ends the same way.
+    // The writer ends a row with its remainder, or with a tab or its last column when the
+    // remainder is empty (a column that ends in CR is followed by its tab), and then with
+    // the CR kept beside the columns; a row written as read ends the same way.
     const std::string_view remainder = record.Column(kRemainderColumn);
-    return !remainder.empty() && remainder.back() == '\r';
+    return record.m_crBeforeLf || (!remainder.empty() && remainder.back() == '\r');
 }
 
 void ShipSpecTable::SetRowLineEnd(ShipRecord& record, bool cr) const
 {
-    if (IsFighterFile() || RowEndsWithCr(record) == cr)
+    if (RowEndsWithCr(record) == cr)
         return;
+    // The row is no longer written as it was read.
+    record.m_verbatimVersion = 0;
+    record.m_asRead = false;
+    // A fighter row without a remainder keeps its CR beside its columns, where the
+    // reader puts it; a remainder holds the CR that follows it, as in a ship row.
+    if (cr && IsFighterFile() && record.Column(kRemainderColumn).empty()) {
+        record.m_crBeforeLf = true;
+        return;
+    }
+    record.m_crBeforeLf = false;
     std::string remainder(record.Column(kRemainderColumn));
     if (cr)
         remainder += '\r';
-    else
+    else if (!remainder.empty() && remainder.back() == '\r')
         remainder.pop_back();
+    else
+        return;
     record.SetColumn(kRemainderColumn, remainder);
+}
+
+void ShipSpecTable::FillRow(ShipRecord& target, const ShipRecord& source) const
+{
+    const bool cr = RowEndsWithCr(target);
+    const bool tab = target.m_tabBeforeLf;
+    target = source;
+    target.m_verbatimVersion = 0;
+    target.m_asRead = false;
+    target.m_crBeforeLf = false;
+    SetRowLineEnd(target, cr);
+    target.m_tabBeforeLf = tab;
 }
 
 } // namespace keelmark

@@ -64,8 +64,9 @@ Iterator InsertionPointForRace(Iterator first, Iterator last, std::string_view r
 class ShipSpecTable {
 public:
     /// Reads the whole text of a spec file into this table (which should be cleared).
-    /// The text ends at its first zero byte. On NotASpecFile the header becomes empty and
-    /// everything else keeps its value.
+    /// The text ends at its first zero byte: the line that holds it and everything after
+    /// are not read as rows but kept as the table's tail. On NotASpecFile the header
+    /// becomes empty and everything else keeps its value.
     ParseOutcome ParseSpecText(std::string_view text);
 
     /// Sets the format version from the marker texts of `text`.
@@ -81,7 +82,7 @@ public:
     /// Whether ship files of this table's format version store column `column` (0..161).
     bool IsColumnInFile(int column) const;
 
-    /// Writes the header and every record. Reports a failed write of the stream.
+    /// Writes the header, every record and the tail. Reports a failed write of the stream.
     Result WriteSpecText(std::ostream& out) const;
 
     /// The bytes WriteSpecText writes, as one string.
@@ -91,26 +92,42 @@ public:
     /// that ends the row.
     std::string RowText(const ShipRecord& record) const;
 
-    /// Releases all records; header, body start and format version keep their values.
+    /// Releases all records and the tail; header, body start and format version keep
+    /// their values.
     void ClearRecords();
 
     /// Inserts a row for race and class after the first block of that race's rows (or at
-    /// the end) and returns its index; -1 when the pair is present already. In a ship
-    /// file the new row ends its line as the row before it does (as the column title line
-    /// in a table without rows), so a CR LF file stays CR LF throughout.
+    /// the end) and returns its index; -1 when the pair is present already. The new row
+    /// ends its line as the row before it does, CR and trailing tab alike (as the column
+    /// title line in a table without rows), so a CR LF file stays CR LF throughout.
     int AddShipRecord(std::string_view race, std::string_view className);
 
     /// Removes the first row with this race and class; false when there is none.
     bool RemoveShipRecord(std::string_view race, std::string_view className);
 
     /// Whether `record`, written as a row of this table, ends its line with CR LF. A ship
-    /// row does exactly when its remainder column ends with the CR; a fighter row that
-    /// was changed is written with a bare LF.
+    /// row keeps that CR at the end of its remainder column; a fighter row whose last
+    /// column ended at the CR keeps it beside its columns, through any edit of them.
     bool RowEndsWithCr(const ShipRecord& record) const;
 
-    /// Gives a ship row the line end CR LF (`cr`) or LF by the CR at the end of its
-    /// remainder column; no other text of the row changes. Fighter rows are left alone.
+    /// Gives a row the line end CR LF (`cr`) or LF by the CR at the end of its remainder
+    /// column, or, for a fighter row without a remainder, by the CR kept beside its
+    /// columns. No other text of the row changes.
     void SetRowLineEnd(ShipRecord& record, bool cr) const;
+
+    /// Copies every column of `source` into `target`, which keeps how it ends its line:
+    /// its CR, and the tab after its last stored column when no remainder follows. For a
+    /// row that an imported or copied ship fills.
+    void FillRow(ShipRecord& target, const ShipRecord& source) const;
+
+    /// The bytes from the start of the line that holds the text's first zero byte to the
+    /// end of the text read: never read as rows, written back after them unchanged.
+    /// Empty when the text held no zero byte.
+    const std::string& Tail() const { return m_tail; }
+    /// Offset of the first zero byte in the text read, or npos when it held none.
+    std::size_t ZeroByteOffset() const { return m_zeroByteOffset; }
+    /// Line (from 1) of the text read that holds its first zero byte; 0 when none.
+    int ZeroByteLine() const { return m_zeroByteLine; }
 
     /// Index of the first record whose race and class columns equal the keys exactly,
     /// or -1.
@@ -158,6 +175,9 @@ private:
     int m_formatVersion = 0;
     bool m_hasRecords = false;
     std::vector<ShipRecord> m_records;
+    std::string m_tail;
+    std::size_t m_zeroByteOffset = std::string::npos;
+    int m_zeroByteLine = 0;
 };
 
 } // namespace keelmark

@@ -116,6 +116,12 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
         m_editor.Reset();
         if (outcome == ParseOutcome::OutOfMemory)
             Prompts().inform(QString::fromLatin1(kMemoryErrorText.data(), kMemoryErrorText.size()));
+        else if (outcome == ParseOutcome::Parsed && m_table.ZeroByteOffset() != std::string::npos)
+            Prompts().inform(tr("The file holds a zero byte at offset %1 (line %2). Reading stops there: "
+                                "the ships from that line on are not shown. They are kept and written "
+                                "back unchanged when the file is saved.")
+                                 .arg(m_table.ZeroByteOffset())
+                                 .arg(m_table.ZeroByteLine()));
         emit ContentsChanged();
     }
     RememberDiskState(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -1091,8 +1091,9 @@ void CKeelmarkView::AddShip(bool copy)
         const EditGroup add(editor, (copy ? tr("Copy %1") : tr("Add %1")).arg(fullClass));
         index = editor.AddShipRecord(race, ToSpecBytes(fullClass));
         if (index >= 0 && source) {
+            // The copy ends its line as the new row does, not as its source.
             ShipRecord& row = editor.EditRow(index);
-            row = *source;
+            m_document.Table().FillRow(row, *source);
             row.SetColumn(col::kRace, race);
             row.SetColumn(ClassColumn(), ToSpecBytes(fullClass));
         }
