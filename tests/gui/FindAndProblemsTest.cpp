@@ -126,6 +126,7 @@ private slots:
     void findFollowsTheTable();
     void problemsLandOnTheirFields();
     void problemsFollowEditsAndHideByKind();
+    void problemOfASecondRowOpensThatRow();
 };
 
 void FindAndProblemsTest::findReachesACartelShip()
@@ -337,14 +338,18 @@ void FindAndProblemsTest::problemsFollowEditsAndHideByKind()
     pointValues->trigger();
     QVERIFY(!tree->isRowHidden(static_cast<int>(ProblemKind::PointValue), QModelIndex()));
 
-    // A duplicate made by a rename is found, and goes with the undo.
+    // A duplicate made by moving a ship to a race that has its class is found, and goes
+    // with the undo.
     ClickRace(editor, kKlingonButton);
     ChooseClass(editor, QStringLiteral("K-D5"));
-    RenameClass(editor, QStringLiteral("K-D6"));
+    RenameClass(editor, QStringLiteral("F-CA"));
+    QTest::mouseClick(ChangeButton(editor), Qt::LeftButton);
+    ClickRace(editor, kFederationButton);
     QApplication::processEvents();
     QCOMPARE(panel->Model().Count(ProblemKind::DuplicateShip), 1);
     editor.Trigger(CMainFrame::kEditUndo);
     QCOMPARE(panel->Model().Count(ProblemKind::DuplicateShip), 0);
+    editor.Trigger(CMainFrame::kEditUndo);
 
     // Rows that come and go move the findings after them, lines included; the panel
     // and the command line's check agree all the way.
@@ -365,6 +370,32 @@ void FindAndProblemsTest::problemsFollowEditsAndHideByKind()
     editor.Trigger(CMainFrame::kEditUndo);
     editor.Trigger(CMainFrame::kEditRedo);
     QVERIFY(PanelMatchesCheck(*panel, editor.Document().Table()));
+}
+
+void FindAndProblemsTest::problemOfASecondRowOpensThatRow()
+{
+    // K-F5 twice; only the second, named "F5 Second", has a shield total its shields do
+    // not give.
+    EditorHarness editor;
+    ShipSpecTable table = ReadTable(editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("source.txt")));
+    const int first = table.FindRecord("Klingon", "K-F5");
+    std::vector<ShipRecord> records = table.Records();
+    ShipRecord second = records[static_cast<std::size_t>(first)];
+    second.SetColumn(col::kFullName, "F5 Second");
+    second.SetColumn(col::kShieldTotal, "1");
+    records.insert(records.begin() + first + 1, second);
+    table.SetRecords(std::move(records));
+    const QString path = QString::fromStdString((editor.Files() / "twice.txt").string());
+    WriteFile(path, QByteArray::fromStdString(table.ToSpecText()));
+    QVERIFY(editor.Start({path}));
+    editor.Trigger(CMainFrame::kViewProblems);
+    QApplication::processEvents();
+
+    DoubleClick(*editor.Frame().Problems(), ProblemKind::ShieldTotal);
+    QCOMPARE(editor.View().CurrentRecordIndex(), first + 1);
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Second"));
+    QCOMPARE(editor.View().ShipSheet()->currentWidget(), editor.View().SystemsPage());
+    QCOMPARE(ClassBox(editor)->currentIndex(), ClassBox(editor)->findText(QStringLiteral("K-F5")) + 1);
 }
 
 QTEST_MAIN(FindAndProblemsTest)

@@ -620,15 +620,39 @@ void CKeelmarkView::FillClassList()
     LoadCurrentShip();
 }
 
-void CKeelmarkView::SelectClassEntry(const QString& text)
+void CKeelmarkView::SelectClassEntry(const QString& text, int occurrence)
 {
-    int entry = m_classBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int entry = ClassEntryOf(text, occurrence);
+    if (entry < 0)
+        entry = m_classBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (entry < 0)
         entry = m_classBox->findText(text, Qt::MatchFixedString);
     if (entry < 0 && m_classBox->count() > 0)
         entry = 0;
     m_classBox->setCurrentIndex(entry);
     m_classBox->setEditText(entry >= 0 ? m_classBox->itemText(entry) : QString());
+}
+
+int CKeelmarkView::ClassEntryOf(const QString& text, int occurrence) const
+{
+    for (int i = 0, seen = 0; i < m_classBox->count(); ++i) {
+        if (m_classBox->itemText(i) == text && seen++ == occurrence)
+            return i;
+    }
+    return -1;
+}
+
+int CKeelmarkView::CurrentClassOccurrence() const
+{
+    const int current = m_classBox->currentIndex();
+    if (current < 0 || m_classBox->itemText(current) != m_classBox->currentText())
+        return 0;
+    int occurrence = 0;
+    for (int i = 0; i < current; ++i) {
+        if (m_classBox->itemText(i) == m_classBox->itemText(current))
+            ++occurrence;
+    }
+    return occurrence;
 }
 
 void CKeelmarkView::ClearPages()
@@ -692,8 +716,18 @@ void CKeelmarkView::OnClassBoxLeft()
     // so that the reload after the rename shows them again.
     m_class = oldClass;
     CommitCurrentShip();
+    // The commit read the box's new text into the class field.
+    m_class = oldClass;
+    const int index = FindShownShip();
+    if (index >= 0 && FindRow(m_race, newClass, 0) >= 0) {
+        // Two ships of one race and class could not be told apart in the class box: the
+        // rename is refused as Add Ship refuses the name, and the old name comes back.
+        Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
+                                             static_cast<qsizetype>(kShipAlreadyPresentText.size())));
+        UpdateData(false);
+        return;
+    }
     m_class = newClass;
-    const int index = m_document.Table().FindRecord(ToSpecBytes(m_race), ToSpecBytes(oldClass));
     if (index < 0)
         return;
     // A renamed class is an edit of the file like any other: losing it must be asked about.
@@ -813,6 +847,7 @@ void CKeelmarkView::LoadCurrentShip()
     m_classBox->setCurrentIndex(selected);
     m_classBox->setEditText(selected >= 0 ? m_classBox->itemText(selected) : QString());
     UpdateData(true);
+    m_shownOccurrence = CurrentClassOccurrence();
     if (GetRecordCount() < 1) {
         UpdateData(false);
         return;
@@ -863,7 +898,26 @@ int CKeelmarkView::FindShownShip()
     // The rows of a file the view refused are never shown, so never written either.
     if (!IsEditableVersion())
         return -1;
-    return table.FindRecord(ToSpecBytes(m_race), ToSpecBytes(m_class));
+    return FindRow(m_race, m_class, m_shownOccurrence);
+}
+
+int CKeelmarkView::FindRow(const QString& race, const QString& className, int occurrence) const
+{
+    const ShipSpecTable& table = m_document.Table();
+    const std::string raceBytes = ToSpecBytes(race);
+    const std::string classBytes = ToSpecBytes(className);
+    const int classColumn = ClassColumn();
+    int first = -1;
+    for (int row = 0, seen = 0; row < table.RecordCount(); ++row) {
+        const ShipRecord& record = table.Records()[static_cast<std::size_t>(row)];
+        if (record.Column(col::kRace) != raceBytes || record.Column(classColumn) != classBytes)
+            continue;
+        if (seen++ == occurrence)
+            return row;
+        if (first < 0)
+            first = row;
+    }
+    return first;
 }
 
 bool CKeelmarkView::IsFighterFile() const
@@ -894,8 +948,11 @@ void CKeelmarkView::UpdateData(bool save)
         m_raceEdit->setText(m_race);
     if (m_fullNameEdit->text() != m_fullName)
         m_fullNameEdit->setText(m_fullName);
-    // Two classes may differ only in letter case: the one spelled exactly wins.
-    int classEntry = m_classBox->findText(m_class, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Two classes may differ only in letter case: the one spelled exactly wins; of two
+    // spelled alike, the one of the shown row.
+    int classEntry = ClassEntryOf(m_class, m_shownOccurrence);
+    if (classEntry < 0)
+        classEntry = m_classBox->findText(m_class, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (classEntry < 0)
         classEntry = m_classBox->findText(m_class, Qt::MatchFixedString);
     if (classEntry >= 0) {
@@ -1049,7 +1106,7 @@ void CKeelmarkView::OnDeleteShip()
     // Unsaved changes are kept where a crash cannot take them before a row goes.
     m_document.NoteRiskyCommand();
     const QString race = m_race;
-    const int index = m_document.Table().FindRecord(ToSpecBytes(race), ToSpecBytes(m_class));
+    const int index = FindShownShip();
     if (index >= 0) {
         const EditGroup remove(m_document.Editor(), tr("Delete %1").arg(m_class));
         m_document.Editor().RemoveRecord(index);
@@ -1070,6 +1127,7 @@ void CKeelmarkView::ShowShipAfterTableChange(const QString& race, const QString&
     // their values must not go into another ship of that race and class.
     m_class.clear();
     m_currentRecord = -1;
+    m_shownOccurrence = 0;
     m_race = race;
     m_currentRace = 0;
     const int index = RaceIndexOf(ToSpecBytes(race));
@@ -1270,11 +1328,30 @@ bool CKeelmarkView::ShowShip(int row)
     if (row >= GetRecordCount())
         return false;
     const ShipRecord& record = GetRecords()[row];
-    const QString race = ToQString(record.Column(col::kRace));
-    if (race.isEmpty())
+    if (record.Column(col::kRace).empty())
         return false;
-    ShowShipAfterTableChange(race, ToQString(record.Column(ClassColumn())));
+    ShowRowAfterTableChange(row);
     return true;
+}
+
+void CKeelmarkView::ShowRowAfterTableChange(int row)
+{
+    const ShipRecord& record = GetRecords()[row];
+    const QString race = ToQString(record.Column(col::kRace));
+    const QString className = ToQString(record.Column(ClassColumn()));
+    ShowShipAfterTableChange(race, className);
+    if (m_currentRecord == row)
+        return;
+    // A second row of the race and class: its own entry of the class box.
+    int occurrence = 0;
+    for (int before = 0; before < row; ++before) {
+        const ShipRecord& other = GetRecords()[before];
+        if (other.Column(col::kRace) == record.Column(col::kRace)
+            && other.Column(ClassColumn()) == record.Column(ClassColumn()))
+            ++occurrence;
+    }
+    SelectClassEntry(className, occurrence);
+    LoadCurrentShip();
 }
 
 bool CKeelmarkView::ShowShipField(int row, int column)
@@ -1399,9 +1476,7 @@ void CKeelmarkView::OnTableChanged(const TableChange& change)
         const ShipSpecTable& table = m_document.Table();
         if (table.HasRecords() && IsEditableVersion()) {
             if (change.shownRow >= 0 && change.shownRow < table.RecordCount()) {
-                const ShipRecord& record = table.Records()[static_cast<std::size_t>(change.shownRow)];
-                ShowShipAfterTableChange(ToQString(record.Column(col::kRace)),
-                                         ToQString(record.Column(ClassColumn())));
+                ShowRowAfterTableChange(change.shownRow);
             } else if (!change.shownRace.empty()) {
                 ShowShipAfterTableChange(ToQString(change.shownRace), QString());
             }

@@ -447,16 +447,13 @@ void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
         const int count = static_cast<int>(ship->columns.size());
         title = (count == 1 ? tr("%1: %2 differs.") : tr("%1: %2 differ."))
                     .arg(ShipName(*ship), ColumnCount(count));
-        if (ship->occurrence > 1)
-            title += tr(" The browser shows the first ship of this race and class.");
     } else if (ship->kind == ShipDifference::Kind::Added) {
         title = tr("%1 is only in the other file.").arg(ShipName(*ship));
         title += ship->occurrence > 1 ? tr(" This file holds a ship of this race and class already.")
                                       : tr(" Take Whole Ship adds it.");
     } else {
         title = tr("%1 is only in this file.").arg(ShipName(*ship));
-        title += ship->occurrence > 1 ? tr(" The browser deletes the first ship of this race and class only.")
-                                      : tr(" Take Whole Ship deletes it.");
+        title += tr(" Take Whole Ship deletes it.");
     }
     m_shipTitle->setText(title);
     UpdateButtons();
@@ -469,7 +466,7 @@ void CCompareDock::UpdateButtons()
     m_takeColumn->setEnabled(editable && ship && ship->kind == ShipDifference::Kind::Changed
                              && !SelectedColumns().isEmpty());
     m_takeShip->setEnabled(editable && ship
-                           && (ship->kind == ShipDifference::Kind::Changed || ship->occurrence == 1));
+                           && (ship->kind != ShipDifference::Kind::Added || ship->occurrence == 1));
     m_refresh->setEnabled(m_other != nullptr);
     QString tip = tr("Give the chosen ship every value the other file holds");
     if (ship && ship->kind == ShipDifference::Kind::Added)
@@ -508,7 +505,7 @@ void CCompareDock::ShowChosenInBrowser()
     const ShipDifference* ship = Chosen();
     if (!ship || ship->kind == ShipDifference::Kind::Added || !m_view.CanChangeRows())
         return;
-    m_view.ShowShip(ship->race, ship->className);
+    m_view.ShowShip(ship->thisRow);
 }
 
 const ShipDifference* CCompareDock::FreshChosen()
@@ -560,8 +557,6 @@ void CCompareDock::TakeWholeShip()
         done = tr("%1 was added.");
         break;
     case ShipDifference::Kind::Removed:
-        if (taken.occurrence > 1)
-            return;
         m_taker.DeleteShip(taken);
         done = tr("%1 was deleted.");
         break;
