@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +251,7 @@ void CKeelmarkView::BuildRaceButtons()
         // A button without a tool tip is named by its race.
         button->setAccessibleName(*info.toolTip ? QCoreApplication::translate("Race", info.toolTip)
                                                 : ToQString(kRaceNames[info.race]));
+        // Tab reaches one button of the group; the arrow keys the others.
         button->setFocusPolicy(Qt::NoFocus);
         const int race = info.race;
         connect(button, &QAbstractButton::clicked, this, [this, race] { SelectRace(race); });
@@ -259,6 +261,7 @@ void CKeelmarkView::BuildRaceButtons()
         m_raceButtons[info.race] = makeButton(info);
     m_piratesButton = makeButton(kPiratesInfo);
     m_racesButton = makeButton(kRacesInfo);
+    UpdateGroupButtonTips();
 }
 
 void CKeelmarkView::LoadRaceButtonPictures()
@@ -308,6 +311,7 @@ void CKeelmarkView::BuildShipButtons()
     m_changeButton = new OwnerToggledButton(tr("Change"), this);
     m_changeButton->setCheckable(true);
     connect(m_changeButton, &QPushButton::clicked, this, [this] { OnChangeRace(); });
+    connect(m_changeButton, &QPushButton::toggled, this, [this] { UpdateGroupButtonTips(); });
     m_changeButton->setAccessibleName(tr("Change"));
     m_changeButton->setGeometry(units.Rect(7, 224, 52, 14));
     SetControlId(m_changeButton, kChangeButton);
@@ -540,23 +544,141 @@ void CKeelmarkView::ShowSheetsFor(bool ships)
     m_classTypeLabel->setVisible(ships);
     m_raceButtons[kNeutralRace]->Enable(ships);
     m_raceButtons[kMonsterRace]->Enable(ships);
+    UpdateRaceTabStop();
 }
 
 void CKeelmarkView::ShowRaceGroup(bool cartels)
 {
-    for (int race = 1; race < kRaceCount; ++race)
-        m_raceButtons[race]->setVisible((race >= kFirstCartel) == cartels);
-    m_piratesButton->setVisible(!cartels);
-    m_racesButton->setVisible(cartels);
+    // The buttons of the group shown come first: a race button with the focus hands it to
+    // the group's stop before it is hidden, so no field gains and loses it on the way.
+    for (int race = 1; race < kRaceCount; ++race) {
+        if ((race >= kFirstCartel) == cartels)
+            m_raceButtons[race]->show();
+    }
+    (cartels ? m_racesButton : m_piratesButton)->show();
+    std::vector<CMyBitmapButton*> hidden;
+    for (int race = 1; race < kRaceCount; ++race) {
+        if ((race >= kFirstCartel) != cartels)
+            hidden.push_back(m_raceButtons[race]);
+    }
+    hidden.push_back(cartels ? m_piratesButton : m_racesButton);
+    const auto isHidden = [&hidden](const QWidget* widget) {
+        return std::find(hidden.begin(), hidden.end(), widget) != hidden.end();
+    };
+    std::vector<CMyBitmapButton*> shown = ShownRaceButtons();
+    std::erase_if(shown, isHidden);
+    CMyBitmapButton* stop = nullptr;
+    for (CMyBitmapButton* button : shown) {
+        if (!stop || (button->IsSelected() && button->isEnabled()))
+            stop = button;
+    }
+    if (QWidget* focus = QApplication::focusWidget(); stop && IsRaceButton(focus) && isHidden(focus)) {
+        UpdateRaceTabStop(stop);
+        stop->setFocus(Qt::TabFocusReason);
+    }
+    for (CMyBitmapButton* button : hidden)
+        button->hide();
+    UpdateRaceTabStop();
+}
+
+std::vector<CMyBitmapButton*> CKeelmarkView::ShownRaceButtons() const
+{
+    std::vector<CMyBitmapButton*> shown;
+    for (int race = 1; race < kRaceCount; ++race) {
+        if (!m_raceButtons[race]->isHidden())
+            shown.push_back(m_raceButtons[race]);
+    }
+    for (CMyBitmapButton* group : {m_piratesButton, m_racesButton}) {
+        if (!group->isHidden())
+            shown.push_back(group);
+    }
+    std::sort(shown.begin(), shown.end(), [](const CMyBitmapButton* a, const CMyBitmapButton* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return shown;
+}
+
+bool CKeelmarkView::IsRaceButton(const QObject* widget) const
+{
+    if (!widget)
+        return false;
+    if (widget == m_piratesButton || widget == m_racesButton)
+        return true;
+    return std::find(m_raceButtons.begin(), m_raceButtons.end(), widget) != m_raceButtons.end();
+}
+
+void CKeelmarkView::UpdateRaceTabStop(CMyBitmapButton* stop)
+{
+    const std::vector<CMyBitmapButton*> shown = ShownRaceButtons();
+    if (!stop) {
+        for (CMyBitmapButton* button : shown) {
+            if (button->IsSelected() && button->isEnabled())
+                stop = button;
+        }
+    }
+    if (!stop) {
+        for (CMyBitmapButton* button : shown) {
+            if (button->isEnabled()) {
+                stop = button;
+                break;
+            }
+        }
+    }
+    // The new stop takes the focus policy before the old one loses it.
+    if (stop)
+        stop->setFocusPolicy(Qt::TabFocus);
+    for (int race = 1; race < kRaceCount; ++race) {
+        if (m_raceButtons[race] != stop)
+            m_raceButtons[race]->setFocusPolicy(Qt::NoFocus);
+    }
+    for (CMyBitmapButton* group : {m_piratesButton, m_racesButton}) {
+        if (group != stop)
+            group->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void CKeelmarkView::MoveRaceFocus(CMyBitmapButton* from, int step)
+{
+    std::vector<CMyBitmapButton*> shown = ShownRaceButtons();
+    std::erase_if(shown, [from](const CMyBitmapButton* button) { return button != from && !button->isEnabled(); });
+    const auto at = std::find(shown.begin(), shown.end(), from);
+    if (at == shown.end() || shown.size() < 2)
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(shown.size());
+    CMyBitmapButton* next = shown[static_cast<std::size_t>(((at - shown.begin()) + step + count) % count)];
+    UpdateRaceTabStop(next);
+    next->setFocus(Qt::TabFocusReason);
+}
+
+void CKeelmarkView::UpdateGroupButtonTips()
+{
+    const bool moves = m_changeButton && m_changeButton->isChecked();
+    struct Tip {
+        CMyBitmapButton* button;
+        const RaceButtonInfo& info;
+        QString groupShown;
+    };
+    const Tip tips[] = {
+        {m_piratesButton, kPiratesInfo, tr("the Orion cartels")},
+        {m_racesButton, kRacesInfo, tr("the empires")},
+    };
+    for (const Tip& tip : tips) {
+        const QString name = QCoreApplication::translate("Race", tip.info.toolTip);
+        const QString race = ToQString(kRaceNames[tip.info.race]);
+        tip.button->setToolTip(moves ? tr("%1: moves the shown ship to %2").arg(name, race) : name);
+        tip.button->setStatusTip(moves ? tr("Move the shown ship to %1 and show %2").arg(race, tip.groupShown)
+                                       : tr("Show %1 and their first ship list, %2").arg(tip.groupShown, race));
+        tip.button->setAccessibleDescription(tip.button->statusTip());
+    }
 }
 
 void CKeelmarkView::SelectRace(int index)
 {
     if (index < 1 || index >= kRaceCount)
         return;
-    ShowRaceGroup(index >= kFirstCartel);
     for (int race = 1; race < kRaceCount; ++race)
         m_raceButtons[race]->SetSelected(race == index);
+    ShowRaceGroup(index >= kFirstCartel);
     CommitCurrentShip();
     // "Change" moves the ship the form shows now; with none shown there is nothing to move.
     const int shown = ShownRecordIndex();
@@ -676,6 +798,7 @@ void CKeelmarkView::ClearForm()
     m_currentRace = 0;
     for (int race = 1; race < kRaceCount; ++race)
         m_raceButtons[race]->SetSelected(false);
+    UpdateRaceTabStop();
     UpdateData(false);
 }
 
@@ -1140,6 +1263,7 @@ void CKeelmarkView::ShowShipAfterTableChange(const QString& race, const QString&
     // No button for this race: the box lists its own classes only.
     for (int button = 1; button < kRaceCount; ++button)
         m_raceButtons[button]->SetSelected(false);
+    UpdateRaceTabStop();
     UpdateData(false);
     FillClassList();
     if (!className.isEmpty()) {
@@ -1160,6 +1284,7 @@ void CKeelmarkView::ShowScratchShip(const QString& race, const QString& classNam
         ShowRaceGroup(index >= kFirstCartel);
     for (int button = 1; button < kRaceCount; ++button)
         m_raceButtons[button]->SetSelected(button == index);
+    UpdateRaceTabStop();
     UpdateData(false);
     LoadCurrentShip();
 }
@@ -1270,6 +1395,22 @@ void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
     ShowShipAfterTableChange(race, className);
 }
 
+void CKeelmarkView::keyPressEvent(QKeyEvent* event)
+{
+    const bool next = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+    const bool previous = event->key() == Qt::Key_Backtab
+                          && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    CPageSheet* sheet = m_fighterSheet->isVisible() ? m_fighterSheet : m_shipSheet;
+    if ((!next && !previous) || sheet->count() < 2) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // As a click on a tab: an edit of the race field or class box ends first.
+    FinishFieldEdit();
+    sheet->setCurrentIndex((sheet->currentIndex() + (next ? 1 : -1) + sheet->count()) % sheet->count());
+    event->accept();
+}
+
 bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -1280,9 +1421,21 @@ bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
         else if (control == m_classTypeBox->lineEdit())
             control = m_classTypeBox;
         if (control == m_raceEdit || control == m_classBox || control == m_fullNameEdit
-            || control == m_classTypeBox)
+            || control == m_classTypeBox || IsRaceButton(control))
             ShowFieldHelp(ControlIdOf(control));
         break;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsRaceButton(watched) || (key->modifiers() & ~Qt::KeypadModifier))
+            break;
+        const int step = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down ? 1
+                         : key->key() == Qt::Key_Left || key->key() == Qt::Key_Up  ? -1
+                                                                                   : 0;
+        if (step == 0)
+            break;
+        MoveRaceFocus(static_cast<CMyBitmapButton*>(watched), step);
+        return true;
     }
     case QEvent::FocusOut: {
         // Opening the class list is no end of the edit.

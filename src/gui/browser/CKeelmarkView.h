@@ -174,6 +174,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Ctrl+Tab and Ctrl+Shift+Tab bring the next or previous page to the front from
+    /// anywhere in the form (inside a page its sheet takes them itself).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     /// Follows a change of the table: after an undo or redo shows the ship it changed;
@@ -215,6 +218,17 @@ private:
     /// The ship pages in the order they are committed and loaded.
     std::array<CShipPage*, 5> ShipPagesInCommitOrder() const;
     void ShowRaceGroup(bool cartels);
+    /// The race buttons shown, in reading order (by rows, then left to right).
+    std::vector<CMyBitmapButton*> ShownRaceButtons() const;
+    /// Whether `widget` is one of the 19 race buttons or a group button.
+    bool IsRaceButton(const QObject* widget) const;
+    /// One race button is Tab's stop in the group, the pressed one when it is shown;
+    /// the arrow keys move between the others.
+    void UpdateRaceTabStop(CMyBitmapButton* stop = nullptr);
+    /// An arrow key on a race button: the focus goes to the next or previous one shown.
+    void MoveRaceFocus(CMyBitmapButton* from, int step);
+    /// With "Change" pressed, "Pirates" and "Races" move the shown ship: their tips say so.
+    void UpdateGroupButtonTips();
     void OnClassSelectionChanged();
     /// The class box lost the focus: renames the shown ship's class to the typed text.
     void OnClassBoxLeft();

@@ -496,8 +496,13 @@ void CCompareDock::OnActivated()
         return;
     ShowChosenInBrowser();
     m_columns->setFocus();
-    if (m_columns->rowCount() > 0 && !m_columns->currentIndex().isValid())
+    if (m_columns->rowCount() == 0)
+        return;
+    // A column is chosen at once, so that Take Column works without another key.
+    if (!m_columns->currentIndex().isValid())
         m_columns->setCurrentCell(0, 0);
+    if (!m_columns->selectionModel()->hasSelection())
+        m_columns->selectRow(m_columns->currentRow());
 }
 
 void CCompareDock::ShowChosenInBrowser()
