@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 
 using namespace keelmark;
@@ -127,6 +128,7 @@ private slots:
     void problemsLandOnTheirFields();
     void problemsFollowEditsAndHideByKind();
     void problemOfASecondRowOpensThatRow();
+    void fiveDigitLineNumbersFitTheirColumn();
 };
 
 void FindAndProblemsTest::findReachesACartelShip()
@@ -396,6 +398,37 @@ void FindAndProblemsTest::problemOfASecondRowOpensThatRow()
     QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Second"));
     QCOMPARE(editor.View().ShipSheet()->currentWidget(), editor.View().SystemsPage());
     QCOMPARE(ClassBox(editor)->currentIndex(), ClassBox(editor)->findText(QStringLiteral("K-F5")) + 1);
+}
+
+void FindAndProblemsTest::fiveDigitLineNumbersFitTheirColumn()
+{
+    // A shield total its shields do not give on the last of 12,000 rows.
+    EditorHarness editor;
+    ShipSpecTable table;
+    table.ParseSpecText(keelmark::test::MakeLargeShipFile(12000));
+    table.Records().back().SetColumn(col::kShieldTotal, "1");
+    const QString path = QString::fromStdString((editor.Files() / "large.txt").string());
+    WriteFile(path, QByteArray::fromStdString(table.ToSpecText()));
+    QVERIFY(editor.Start({path}));
+    editor.Trigger(CMainFrame::kViewProblems);
+    QApplication::processEvents();
+
+    ProblemsPanel* panel = editor.Frame().Problems();
+    const QModelIndex kind = panel->Model().KindIndex(ProblemKind::ShieldTotal);
+    panel->Tree()->expand(kind);
+    QModelIndex line;
+    for (int row = 0; row < panel->Model().rowCount(kind); ++row) {
+        const QModelIndex at = panel->Model().index(row, ProblemsModel::kLineColumn, kind);
+        if (at.data().toInt() >= 10000)
+            line = at;
+    }
+    QVERIFY(line.isValid());
+    const QString text = line.data().toString();
+    QCOMPARE(text.size(), 5);
+    QTreeView* tree = panel->Tree();
+    const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    QVERIFY2(tree->columnWidth(ProblemsModel::kLineColumn) >= QFontMetrics(tree->font()).horizontalAdvance(text) + margins,
+             qPrintable(QString::number(tree->columnWidth(ProblemsModel::kLineColumn))));
 }
 
 QTEST_MAIN(FindAndProblemsTest)
