@@ -196,6 +196,7 @@ private slots:
     void EachTakeIsOneUndoStep();
     void TakesIntoTheSecondRowOfARaceAndClass();
     void FollowsEditsAndRefreshReadsTheFileAgain();
+    void EditedRowsComparedAloneListAsAWholeComparison();
     void RefusesWhatCannotBeCompared();
     void FighterFilesCompareToo();
     void KeyboardAndAccessibleNames();
@@ -489,6 +490,45 @@ void CompareDockTest::TakesIntoTheSecondRowOfARaceAndClass()
     QVERIFY(table.Records()[first] == firstBefore);
     // Taken with the total that follows it, the ship holds what the other file holds.
     QVERIFY(ListTexts(editor).filter(QStringLiteral("K-F5")).isEmpty());
+}
+
+void CompareDockTest::EditedRowsComparedAloneListAsAWholeComparison()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    CompareWith(editor, ModFile(editor));
+    CKeelmarkDoc& document = editor.Document();
+    const auto edit = [&](std::string_view race, std::string_view className, int column, std::string_view text) {
+        document.BeginEdit();
+        document.SetColumnIfChanged(Ship(document.Table(), race, className), column, text);
+        document.EndEdit();
+        QTest::qWait(CCompareDock::kRefreshDelayMs + 50);
+    };
+    // What the dock lists after the edits, against what a whole comparison (Refresh) lists.
+    const auto listedAsAWhole = [&] {
+        const QStringList listed = ListTexts(editor);
+        Dock(editor).Refresh();
+        return listed == ListTexts(editor);
+    };
+    const QString fca = QStringLiteral("  Federation F-CA / 1 column");
+
+    // A listed ship loses a column; an equal ship comes in, before the Klingons.
+    edit("Klingon", "K-D7", col::kFullName, "D7 Battlecruiser Refit");
+    edit("Federation", "F-CA", col::kCargo, "99");
+    const QStringList listed = ListTexts(editor);
+    QCOMPARE(listed.mid(0, 3), (QStringList{QStringLiteral("Changed (2)"), fca,
+                                            QStringLiteral("  Klingon K-D7 / 3 columns")}));
+    QVERIFY(listedAsAWhole());
+    // Undone, it leaves; an edit of a ship only in this file is listed too.
+    edit("Federation", "F-CA", col::kCargo, "98");
+    document.Editor().Stack().undo();
+    document.Editor().Stack().undo();
+    QTest::qWait(CCompareDock::kRefreshDelayMs + 50);
+    QVERIFY(!ListTexts(editor).contains(fca));
+    edit("Romulan", "R-KE", col::kFullName, "Gone Ship");
+    Choose(editor, QStringLiteral("Romulan R-KE"));
+    QVERIFY(ColumnRows(editor).contains(QStringLiteral("Full Name | Gone Ship | ")));
+    QVERIFY(listedAsAWhole());
 }
 
 void CompareDockTest::FollowsEditsAndRefreshReadsTheFileAgain()

@@ -5,6 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CKeelmarkDoc.h"
+#include "app/TableEditor.h"
 #include "browser/CKeelmarkView.h"
 #include "compare/SpecFile.h"
 #include "compare/TableDiff.h"
@@ -28,7 +29,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace keelmark::gui {
 
@@ -122,8 +125,12 @@ CCompareDock::CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget*
 
     m_recompareTimer.setSingleShot(true);
     connect(&m_recompareTimer, &QTimer::timeout, this, &CCompareDock::Recompare);
+    connect(&m_document.Editor(), &TableEditor::TableChanged, this, &CCompareDock::NoteTableChange);
     connect(&m_document, &CKeelmarkDoc::Edited, this, &CCompareDock::ScheduleRecompare);
-    connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, &CCompareDock::ScheduleRecompare);
+    connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, [this] {
+        m_compareAll = true;
+        ScheduleRecompare();
+    });
     ShowDifferences(std::nullopt, {});
 }
 
@@ -271,6 +278,8 @@ bool CCompareDock::CompareWith(const QString& path)
     m_recompareTimer.stop();
     m_failure.clear();
     m_differences = ShipDifferences::From(diff, table, m_other->table);
+    m_compareAll = false;
+    m_editedRows.clear();
     {
         const QSignalBlocker blocker(m_ships);
         m_ships->clear();
@@ -296,10 +305,22 @@ void CCompareDock::Refresh()
     if (!m_other)
         return;
     m_view.FinishEditing();
+    m_compareAll = true;
     // A file that cannot be read now leaves the one read before to compare with.
     if (std::unique_ptr<SpecFile> file = ReadOtherFile(m_otherPath))
         m_other = std::move(file);
     Recompare();
+}
+
+void CCompareDock::NoteTableChange(const TableChange& change)
+{
+    if (change.reset || change.rowsMoved || change.keysChanged || change.kindChanged) {
+        m_compareAll = true;
+        m_editedRows.clear();
+        return;
+    }
+    if (!m_compareAll)
+        m_editedRows.insert(m_editedRows.end(), change.rows.begin(), change.rows.end());
 }
 
 void CCompareDock::ScheduleRecompare()
@@ -323,9 +344,34 @@ void CCompareDock::Recompare()
     if (const ShipDifference* chosen = Chosen())
         keep = *chosen;
     const QList<int> keepColumns = SelectedColumns();
+    const ShipSpecTable& table = m_document.Table();
+    const bool compareAll = std::exchange(m_compareAll, false);
+    const std::vector<int> edited = std::exchange(m_editedRows, {});
+    if (!compareAll && m_other && m_failure.isEmpty() && table.HasRecords()) {
+        // Only rows edited in place: the rest of the comparison stands.
+        using RowCompared = ShipDifferences::RowCompared;
+        bool reordered = false;
+        bool refused = false;
+        for (const int row : edited) {
+            const RowCompared compared = m_differences.CompareRowAgain(row, table, m_other->table);
+            refused = refused || compared == RowCompared::Refused;
+            reordered = reordered || compared == RowCompared::Reordered;
+            if (refused)
+                break;
+        }
+        if (!refused && reordered) {
+            ShowDifferences(keep, keepColumns);
+            return;
+        }
+        if (!refused) {
+            // The same ships: only their column counts and the chosen ship's columns.
+            ShowColumnCounts();
+            ShowChosenColumns(keepColumns);
+            return;
+        }
+    }
     m_failure.clear();
     m_differences = ShipDifferences{};
-    const ShipSpecTable& table = m_document.Table();
     if (m_other && !table.HasRecords()) {
         m_failure = tr("No spec file is open.");
     } else if (m_other) {
@@ -379,6 +425,25 @@ void CCompareDock::ShowDifferences(const std::optional<ShipDifference>& keep, co
     m_summary->setText(summary);
     m_summary->setToolTip(QDir::toNativeSeparators(m_otherPath));
     ShowChosenColumns(keepColumns);
+}
+
+void CCompareDock::ShowColumnCounts()
+{
+    for (int group = 0; group < m_ships->topLevelItemCount(); ++group) {
+        QTreeWidgetItem* groupItem = m_ships->topLevelItem(group);
+        for (int child = 0; child < groupItem->childCount(); ++child) {
+            QTreeWidgetItem* item = groupItem->child(child);
+            const QVariant index = item->data(0, kShipRole);
+            if (!index.isValid() || index.toUInt() >= m_differences.ships.size())
+                continue;
+            const ShipDifference& ship = m_differences.ships[index.toUInt()];
+            if (ship.kind != ShipDifference::Kind::Changed)
+                continue;
+            const QString count = ColumnCount(static_cast<int>(ship.columns.size()));
+            if (item->text(1) != count)
+                item->setText(1, count);
+        }
+    }
 }
 
 void CCompareDock::AddGroup(const QString& title, ShipDifference::Kind kind, int count)
