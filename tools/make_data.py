@@ -215,7 +215,8 @@ HELP = {
     1212: "Nuclear Mine Max: the most nuclear space mines the ship can carry.",
     # Comment page and the rest of the main form
     1056: "User Comments: free notes about this ship, saved in its row of the file and "
-          "written to the head of an exchange file by Export.",
+          "written to the head of an exchange file by Export. The row keeps a line break "
+          "as ~, so a ~ typed here comes back as a line break.",
     1007: RESERVED,
     1186: RESERVED,
     1366: RESERVED,

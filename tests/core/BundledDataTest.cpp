@@ -52,6 +52,14 @@ TEST(BundledData, EveryHelpIdHasAHelpTextThatNamesItsRange)
         expectRange(limit);
 }
 
+TEST(BundledData, CommentHelpSaysATildeComesBackAsALineBreak)
+{
+    // The row stores a comment's line breaks as "~": a "~" typed is read back as one.
+    constexpr int kCommentBox = 1056;
+    const FieldHelpTexts help = FieldHelpTexts::Load(SourcePath("dat"));
+    EXPECT_NE(help.ForControl(kCommentBox).find("~"), std::string::npos) << help.ForControl(kCommentBox);
+}
+
 TEST(BundledData, EverySampleInterfaceHasItsOwnLayoutWithSlotsForItsWeapons)
 {
     const HardpointLayouts layouts = HardpointLayouts::Load(SourcePath("dat"));

@@ -123,6 +123,31 @@ TEST(TableDiff, Cases)
     }
 }
 
+TEST(TableDiff, ARowComparedAgainAloneGivesWhatAWholeComparisonGives)
+{
+    // F-DD twice, the second only here; F-CA and K-D7 in both.
+    SpecFile a = test::ReadTestFile(TestFileText({kCa, kDd, kDd, kD7, Remark("note")}));
+    const SpecFile b = test::ReadTestFile(TestFileText({kCaShield30, kDd, kD7}));
+    TableDiff diff;
+    ASSERT_TRUE(CompareTables(a.table, b.table, diff));
+    EXPECT_EQ(diff.matchA, (std::vector<int>{0, 1, -1, 2, -1}));
+    EXPECT_EQ(diff.occurrenceA[2], 2);
+
+    // Edited in place: F-CA made equal, K-D7 made to differ.
+    a.table.Records()[0].SetColumn(col::kShield1, "30");
+    a.table.Records()[3].SetColumn(kRemainderColumn, " Keelmark Comment:new\r");
+    TableDiff fresh;
+    ASSERT_TRUE(CompareTables(a.table, b.table, fresh));
+    ASSERT_EQ(fresh.changed.size(), 1u);
+    EXPECT_FALSE(CompareShipRows(a.table, b.table, 0, diff.matchA[0], diff.occurrenceA[0]));
+    const std::optional<ChangedShip> d7 = CompareShipRows(a.table, b.table, 3, diff.matchA[3], diff.occurrenceA[3]);
+    ASSERT_TRUE(d7);
+    EXPECT_EQ(d7->rowB, fresh.changed[0].rowB);
+    ASSERT_EQ(d7->columns.size(), fresh.changed[0].columns.size());
+    EXPECT_EQ(d7->columns[0].column, kRemainderColumn);
+    EXPECT_EQ(d7->columns[0].before, fresh.changed[0].columns[0].before);
+}
+
 TEST(TableDiff, TitlesAreComparedByPosition)
 {
     // A title line that is the whole header: the titles, not the lines, are reported.

@@ -10,12 +10,15 @@
 
 #include "app/CKeelmarkApp.h"
 #include "app/CMainFrame.h"
+#include "pages/KeelmarkBombShut.h"
+#include "pages/CPageSheet.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkSystems.h"
 #include "spec/Columns.h"
 #include "widgets/DialogUnits.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,6 +82,16 @@ QString Shield1(const EditorHarness& editor)
     return findControl<QLineEdit>(editor.View().SystemsPage(), KeelmarkSystems::kShield1)->text();
 }
 
+/// The text a field of the form or of a page shows.
+QString FieldText(QWidget* field)
+{
+    if (auto* box = qobject_cast<QComboBox*>(field))
+        return box->currentText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(field))
+        return text->toPlainText();
+    return qobject_cast<QLineEdit*>(field)->text();
+}
+
 /// The sample with class F-CA renamed, so that CA can be added for the Federation.
 QString SampleWithoutFca(const EditorHarness& editor)
 {
@@ -102,6 +115,8 @@ private slots:
     void changeIsFlippedByItsHandlerAndReleasedByAdd();
     void nothingToAddToWithoutATable();
     void menuCommandsAndTheirKeysLeaveFieldKeysAlone();
+    void addKeyReachesTheCommandFromEveryKindOfField_data();
+    void addKeyReachesTheCommandFromEveryKindOfField();
     void dialogLayoutNamesAndToolTips();
 };
 
@@ -453,6 +468,58 @@ void AddShipTest::menuCommandsAndTheirKeysLeaveFieldKeysAlone()
         QVERIFY(!none.opened);
     }
     QCOMPARE(editor.Prompts().Count(Kind::YesNo), questions);
+}
+
+void AddShipTest::addKeyReachesTheCommandFromEveryKindOfField_data()
+{
+    QTest::addColumn<int>("controlId");
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("race field") << int(CKeelmarkView::kRaceField) << true;
+    QTest::newRow("class box") << int(CKeelmarkView::kClassBox) << true;
+    QTest::newRow("full name") << int(CKeelmarkView::kFullNameField) << true;
+    QTest::newRow("number field of a page") << int(KeelmarkBombShut::kForwardHull) << true;
+    QTest::newRow("comment box") << int(KeelmarkComments::kComments) << true;
+    // Without a table the command is disabled: the key still pastes nothing.
+    QTest::newRow("race field, no file") << int(CKeelmarkView::kRaceField) << false;
+}
+
+void AddShipTest::addKeyReachesTheCommandFromEveryKindOfField()
+{
+    QFETCH(int, controlId);
+    QFETCH(bool, withFile);
+    EditorHarness editor;
+    QVERIFY(editor.Start(withFile ? QStringList{SampleWith(editor, QStringLiteral("ships.txt"))} : QStringList{}));
+    QApplication::setActiveWindow(&editor.Frame());
+    if (withFile) {
+        ClickRace(editor, kKlingonButton);
+        ChooseClass(editor, QStringLiteral("K-D7"));
+    }
+    const std::string before = TableText(editor);
+    QWidget* field = findControl<QWidget>(&editor.View(), controlId);
+    QVERIFY(field);
+    for (QWidget* parent = field; parent; parent = parent->parentWidget()) {
+        if (auto* page = qobject_cast<CShipPage*>(parent))
+            editor.View().ShipSheet()->setCurrentWidget(page);
+    }
+    QWidget* focus = qobject_cast<QComboBox*>(field) ? qobject_cast<QComboBox*>(field)->lineEdit() : field;
+    focus->setFocus();
+    QVERIFY(focus->hasFocus());
+    // Text selected in the field and elsewhere on the desktop (where it has a selection).
+    QApplication::clipboard()->setText(QStringLiteral("SELECTED TEXT"), QClipboard::Selection);
+    QApplication::clipboard()->setText(QStringLiteral("CLIPBOARD TEXT"));
+    QMetaObject::invokeMethod(focus, "selectAll");
+    const QString shown = FieldText(field);
+
+    const AddShipSeen seen = RunAddShipDialog({kGorn, QStringLiteral("KEY"), false}, [&] {
+        QTest::keyClick(focus, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::processEvents();
+    });
+    QCOMPARE(seen.opened, withFile);
+    QCOMPARE(FieldText(field), shown);
+    LeaveField(editor);
+    QApplication::processEvents();
+    QCOMPARE(TableText(editor), before);
+    QVERIFY(!editor.Document().IsModified());
 }
 
 void AddShipTest::dialogLayoutNamesAndToolTips()

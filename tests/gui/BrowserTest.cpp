@@ -322,14 +322,17 @@ void BrowserTest::renameKeepsEditsAndMarksTheDocument()
     // A rename is an edit the user must not lose without being asked.
     QVERIFY(editor.Document().IsModified());
 
-    // A name another ship of the race has gives two equal entries; the first row in the
-    // file, here the renamed one, is the one shown.
+    // A name another ship of the race has is refused as Add Ship refuses it, and the old
+    // name comes back; what was typed on the pages stays.
+    editor.Type(KeelmarkSystems::kSecurity, QStringLiteral("9"));
     RenameClass(editor, QStringLiteral("K-F5"));
-    int equal = 0;
-    for (int i = 0; i < ClassBox(editor)->count(); ++i)
-        equal += ClassBox(editor)->itemText(i) == QStringLiteral("K-F5");
-    QCOMPARE(equal, 2);
+    QCOMPARE(editor.Prompts().Texts(ScriptedPromptService::Kind::Inform), QStringList{QStringLiteral("Ship Already Present!")});
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D6X"));
+    QCOMPARE(ClassBox(editor)->count(), 11);
     QCOMPARE(FullNameField(editor)->text(), QStringLiteral("D6 Heavy Cruiser"));
+    QCOMPARE(Column(editor, "Klingon", "K-D6X", col::kSecurity), std::string("9"));
+    QCOMPARE(Column(editor, "Klingon", "K-F5", col::kFullName), std::string("F5 Frigate"));
+    QCOMPARE(ClassBox(editor)->findText(QStringLiteral("K-D6X")), ClassBox(editor)->currentIndex());
 }
 
 void BrowserTest::emptiedClassBoxPutsTheOldNameBack()

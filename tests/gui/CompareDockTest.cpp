@@ -17,6 +17,7 @@
 #include "fighters/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"
+#include "rules/DerivedValues.h"
 #include "spec/Columns.h"
 
 #include <QAction>
@@ -119,6 +120,17 @@ void Choose(const EditorHarness& editor, const QString& name)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
+/// Gives the table a second K-F5 right after the first, named "F5 Second".
+void AddSecondF5(ShipSpecTable& table)
+{
+    const int at = table.FindRecord("Klingon", "K-F5");
+    std::vector<ShipRecord> records = table.Records();
+    ShipRecord second = records[static_cast<std::size_t>(at)];
+    second.SetColumn(col::kFullName, "F5 Second");
+    records.insert(records.begin() + at + 1, second);
+    table.SetRecords(std::move(records));
+}
+
 /// The column table: label, this file, other file per row.
 QStringList ColumnRows(const EditorHarness& editor)
 {
@@ -182,7 +194,9 @@ private slots:
     void TakesAColumnThenTheWholeShip();
     void TakesAShipOnlyInOneFile();
     void EachTakeIsOneUndoStep();
+    void TakesIntoTheSecondRowOfARaceAndClass();
     void FollowsEditsAndRefreshReadsTheFileAgain();
+    void EditedRowsComparedAloneListAsAWholeComparison();
     void RefusesWhatCannotBeCompared();
     void FighterFilesCompareToo();
     void KeyboardAndAccessibleNames();
@@ -436,6 +450,87 @@ void CompareDockTest::EachTakeIsOneUndoStep()
     QVERIFY(!ListTexts(editor).contains(QStringLiteral("  Federation F-NEW")));
 }
 
+void CompareDockTest::TakesIntoTheSecondRowOfARaceAndClass()
+{
+    EditorHarness editor;
+    const QString path = OtherFile(editor, QStringLiteral("ships.txt"), AddSecondF5);
+    // The other file gives the second K-F5 a stronger Shield 1.
+    const QString other = OtherFile(editor, QStringLiteral("mod.txt"), [](ShipSpecTable& table) {
+        AddSecondF5(table);
+        ShipRecord& second = table.Records()[static_cast<std::size_t>(table.FindRecord("Klingon", "K-F5") + 1)];
+        second.SetColumn(col::kShield1, "30");
+        second.SetColumn(col::kShieldTotal,
+                         ShieldTotalText(second.Column(col::kShield1), second.Column(col::kShield2And6),
+                                         second.Column(col::kShield3And5), second.Column(col::kShield4)));
+    });
+    QVERIFY(editor.Start({path}));
+    const ShipSpecTable& table = editor.Document().Table();
+    const std::size_t first = static_cast<std::size_t>(table.FindRecord("Klingon", "K-F5"));
+    const ShipRecord firstBefore = table.Records()[first];
+    CompareWith(editor, other);
+
+    // The browser shows the row chosen, and keeps showing it when a page comes to the front.
+    Choose(editor, QStringLiteral("Klingon K-F5 [2]"));
+    QCOMPARE(editor.View().CurrentRecordIndex(), int(first + 1));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Second"));
+    editor.View().ShipSheet()->setCurrentWidget(editor.View().SystemsPage());
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Second"));
+
+    ClickColumn(editor, QStringLiteral("Shields / Shield 1"));
+    QTest::mouseClick(Dock(editor).TakeColumnButton(), Qt::LeftButton);
+    const ShipRecord& second = table.Records()[first + 1];
+    QCOMPARE(std::string(second.Column(col::kShield1)), std::string("30"));
+    // Its shield total follows, as after a typed shield.
+    QCOMPARE(std::string(second.Column(col::kShieldTotal)),
+             ShieldTotalText(second.Column(col::kShield1), second.Column(col::kShield2And6),
+                             second.Column(col::kShield3And5), second.Column(col::kShield4)));
+    QVERIFY(second.Column(col::kShieldTotal) != firstBefore.Column(col::kShieldTotal));
+    QCOMPARE(Shield1Field(editor), QStringLiteral("30"));
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Second"));
+    QVERIFY(table.Records()[first] == firstBefore);
+    // Taken with the total that follows it, the ship holds what the other file holds.
+    QVERIFY(ListTexts(editor).filter(QStringLiteral("K-F5")).isEmpty());
+}
+
+void CompareDockTest::EditedRowsComparedAloneListAsAWholeComparison()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))}));
+    CompareWith(editor, ModFile(editor));
+    CKeelmarkDoc& document = editor.Document();
+    const auto edit = [&](std::string_view race, std::string_view className, int column, std::string_view text) {
+        document.BeginEdit();
+        document.SetColumnIfChanged(Ship(document.Table(), race, className), column, text);
+        document.EndEdit();
+        QTest::qWait(CCompareDock::kRefreshDelayMs + 50);
+    };
+    // What the dock lists after the edits, against what a whole comparison (Refresh) lists.
+    const auto listedAsAWhole = [&] {
+        const QStringList listed = ListTexts(editor);
+        Dock(editor).Refresh();
+        return listed == ListTexts(editor);
+    };
+    const QString fca = QStringLiteral("  Federation F-CA / 1 column");
+
+    // A listed ship loses a column; an equal ship comes in, before the Klingons.
+    edit("Klingon", "K-D7", col::kFullName, "D7 Battlecruiser Refit");
+    edit("Federation", "F-CA", col::kCargo, "99");
+    const QStringList listed = ListTexts(editor);
+    QCOMPARE(listed.mid(0, 3), (QStringList{QStringLiteral("Changed (2)"), fca,
+                                            QStringLiteral("  Klingon K-D7 / 3 columns")}));
+    QVERIFY(listedAsAWhole());
+    // Undone, it leaves; an edit of a ship only in this file is listed too.
+    edit("Federation", "F-CA", col::kCargo, "98");
+    document.Editor().Stack().undo();
+    document.Editor().Stack().undo();
+    QTest::qWait(CCompareDock::kRefreshDelayMs + 50);
+    QVERIFY(!ListTexts(editor).contains(fca));
+    edit("Romulan", "R-KE", col::kFullName, "Gone Ship");
+    Choose(editor, QStringLiteral("Romulan R-KE"));
+    QVERIFY(ColumnRows(editor).contains(QStringLiteral("Full Name | Gone Ship | ")));
+    QVERIFY(listedAsAWhole());
+}
+
 void CompareDockTest::FollowsEditsAndRefreshReadsTheFileAgain()
 {
     EditorHarness editor;
@@ -613,9 +708,8 @@ void CompareDockTest::KeyboardAndAccessibleNames()
     QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("K-D7"));
     QCOMPARE(QApplication::focusWidget(), dock.ColumnTable());
     QCOMPARE(dock.ColumnTable()->currentRow(), 0);
-
-    // Space selects the focused row; Alt+C takes it.
-    QTest::keyClick(dock.ColumnTable(), Qt::Key_Space);
+    // The first column is chosen with it: Alt+C takes it at once.
+    QVERIFY(dock.TakeColumnButton()->isEnabled());
     // (a mnemonic presses its button for a moment before the click)
     QTest::keyClick(dock.ColumnTable(), Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(Column(editor, "Klingon", "K-D7", col::kShield1), std::string("32"));

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 
 using namespace keelmark;
@@ -126,6 +127,8 @@ private slots:
     void findFollowsTheTable();
     void problemsLandOnTheirFields();
     void problemsFollowEditsAndHideByKind();
+    void problemOfASecondRowOpensThatRow();
+    void fiveDigitLineNumbersFitTheirColumn();
 };
 
 void FindAndProblemsTest::findReachesACartelShip()
@@ -337,14 +340,18 @@ void FindAndProblemsTest::problemsFollowEditsAndHideByKind()
     pointValues->trigger();
     QVERIFY(!tree->isRowHidden(static_cast<int>(ProblemKind::PointValue), QModelIndex()));
 
-    // A duplicate made by a rename is found, and goes with the undo.
+    // A duplicate made by moving a ship to a race that has its class is found, and goes
+    // with the undo.
     ClickRace(editor, kKlingonButton);
     ChooseClass(editor, QStringLiteral("K-D5"));
-    RenameClass(editor, QStringLiteral("K-D6"));
+    RenameClass(editor, QStringLiteral("F-CA"));
+    QTest::mouseClick(ChangeButton(editor), Qt::LeftButton);
+    ClickRace(editor, kFederationButton);
     QApplication::processEvents();
     QCOMPARE(panel->Model().Count(ProblemKind::DuplicateShip), 1);
     editor.Trigger(CMainFrame::kEditUndo);
     QCOMPARE(panel->Model().Count(ProblemKind::DuplicateShip), 0);
+    editor.Trigger(CMainFrame::kEditUndo);
 
     // Rows that come and go move the findings after them, lines included; the panel
     // and the command line's check agree all the way.
@@ -365,6 +372,63 @@ void FindAndProblemsTest::problemsFollowEditsAndHideByKind()
     editor.Trigger(CMainFrame::kEditUndo);
     editor.Trigger(CMainFrame::kEditRedo);
     QVERIFY(PanelMatchesCheck(*panel, editor.Document().Table()));
+}
+
+void FindAndProblemsTest::problemOfASecondRowOpensThatRow()
+{
+    // K-F5 twice; only the second, named "F5 Second", has a shield total its shields do
+    // not give.
+    EditorHarness editor;
+    ShipSpecTable table = ReadTable(editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("source.txt")));
+    const int first = table.FindRecord("Klingon", "K-F5");
+    std::vector<ShipRecord> records = table.Records();
+    ShipRecord second = records[static_cast<std::size_t>(first)];
+    second.SetColumn(col::kFullName, "F5 Second");
+    second.SetColumn(col::kShieldTotal, "1");
+    records.insert(records.begin() + first + 1, second);
+    table.SetRecords(std::move(records));
+    const QString path = QString::fromStdString((editor.Files() / "twice.txt").string());
+    WriteFile(path, QByteArray::fromStdString(table.ToSpecText()));
+    QVERIFY(editor.Start({path}));
+    editor.Trigger(CMainFrame::kViewProblems);
+    QApplication::processEvents();
+
+    DoubleClick(*editor.Frame().Problems(), ProblemKind::ShieldTotal);
+    QCOMPARE(editor.View().CurrentRecordIndex(), first + 1);
+    QCOMPARE(FullNameField(editor)->text(), QStringLiteral("F5 Second"));
+    QCOMPARE(editor.View().ShipSheet()->currentWidget(), editor.View().SystemsPage());
+    QCOMPARE(ClassBox(editor)->currentIndex(), ClassBox(editor)->findText(QStringLiteral("K-F5")) + 1);
+}
+
+void FindAndProblemsTest::fiveDigitLineNumbersFitTheirColumn()
+{
+    // A shield total its shields do not give on the last of 12,000 rows.
+    EditorHarness editor;
+    ShipSpecTable table;
+    table.ParseSpecText(keelmark::test::MakeLargeShipFile(12000));
+    table.Records().back().SetColumn(col::kShieldTotal, "1");
+    const QString path = QString::fromStdString((editor.Files() / "large.txt").string());
+    WriteFile(path, QByteArray::fromStdString(table.ToSpecText()));
+    QVERIFY(editor.Start({path}));
+    editor.Trigger(CMainFrame::kViewProblems);
+    QApplication::processEvents();
+
+    ProblemsPanel* panel = editor.Frame().Problems();
+    const QModelIndex kind = panel->Model().KindIndex(ProblemKind::ShieldTotal);
+    panel->Tree()->expand(kind);
+    QModelIndex line;
+    for (int row = 0; row < panel->Model().rowCount(kind); ++row) {
+        const QModelIndex at = panel->Model().index(row, ProblemsModel::kLineColumn, kind);
+        if (at.data().toInt() >= 10000)
+            line = at;
+    }
+    QVERIFY(line.isValid());
+    const QString text = line.data().toString();
+    QCOMPARE(text.size(), 5);
+    QTreeView* tree = panel->Tree();
+    const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    QVERIFY2(tree->columnWidth(ProblemsModel::kLineColumn) >= QFontMetrics(tree->font()).horizontalAdvance(text) + margins,
+             qPrintable(QString::number(tree->columnWidth(ProblemsModel::kLineColumn))));
 }
 
 QTEST_MAIN(FindAndProblemsTest)

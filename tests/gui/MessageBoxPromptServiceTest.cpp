@@ -97,11 +97,17 @@ void MessageBoxPromptServiceTest::questionsAndNotices()
     QVERIFY(prompts.askYesNo(text));
     QCOMPARE(seen.labelFormat, Qt::PlainText);
 
+    using OkCancel = PromptService::OkCancelAnswer;
     AnswerNextBox(QMessageBox::Cancel, seen);
-    QVERIFY(!prompts.askOkCancel(text));
+    QCOMPARE(prompts.askOkCancel(text), OkCancel::Cancel);
     AnswerNextBox(QMessageBox::Ok, seen);
-    QVERIFY(prompts.askOkCancel(text));
+    QCOMPARE(prompts.askOkCancel(text), OkCancel::Ok);
     QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+    // Escape and the close box are neither button.
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+    QCOMPARE(prompts.askOkCancel(text), OkCancel::Dismissed);
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    QCOMPARE(prompts.askOkCancel(text), OkCancel::Dismissed);
 }
 
 void MessageBoxPromptServiceTest::changedFileAnswers_data()

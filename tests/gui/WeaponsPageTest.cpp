@@ -174,7 +174,9 @@ private slots:
     void clearingNeedsConfirm();
     void escapeAndTheCloseBoxFinish();
     void closedDialogIgnoresLateMessages();
-    void droneRackLosesAFiringArcWhenShown();
+    void showingASlotChangesNothingUntilATypeIsChosen_data();
+    void showingASlotChangesNothingUntilATypeIsChosen();
+    void dismissedQuestionKeepsTheSlotAsStored();
     void codesMatchWithoutRegardToCase();
     void typePageShowsTheGroupOfTheType();
     void arcPageKeepsOnlyWhatTheTypeTakes();
@@ -558,18 +560,79 @@ void WeaponsPageTest::closedDialogIgnoresLateMessages()
     QCOMPARE(f.weapons.Page().CurrentSlot(), 10);
 }
 
-void WeaponsPageTest::droneRackLosesAFiringArcWhenShown()
+void WeaponsPageTest::showingASlotChangesNothingUntilATypeIsChosen_data()
 {
-    Fixture f({{2, "2", "DroB", "FA"}});
-    QCOMPARE(f.weapons.SlotOnPage(2).arc, QStringLiteral("FA"));
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("arc");
+    QTest::addColumn<QString>("chosenType");
+    QTest::addColumn<QString>("arcAfterChoice");
+    // Game files hold drone racks with reload "0".
+    QTest::newRow("drone rack, reload 0") << "DroA" << "0" << "DroB" << "";
+    QTest::newRow("drone rack, firing arc") << "DroB" << "FA" << "DroA" << "";
+    QTest::newRow("phaser, reload") << "Ph2" << "2" << "Ph3" << "";
+    QTest::newRow("no type, firing arc kept by a phaser") << "" << "FA" << "Ph1" << "FA";
+    QTest::newRow("no type, reload kept by a rack") << "" << "1" << "DroA" << "1";
+}
+
+void WeaponsPageTest::showingASlotChangesNothingUntilATypeIsChosen()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, arc);
+    QFETCH(QString, chosenType);
+    QFETCH(QString, arcAfterChoice);
+    const QByteArray typeBytes = type.toLatin1();
+    const QByteArray arcBytes = arc.toLatin1();
+    Fixture f({{2, "1", typeBytes.constData(), arcBytes.constData()}});
+    const std::string before = f.editor.Document().Table().ToSpecText();
+
+    // Each cell opens the dialog on its page; every page is shown once more.
+    for (const Column column : {Column::Type, Column::Arc, Column::Number}) {
+        if (f.weapons.Cell(2, column)->isEnabled())
+            f.weapons.ClickCell(2, column);
+    }
+    QVERIFY(f.weapons.Dialog());
+    for (const WeaponPage page : {WeaponPage::Type, WeaponPage::Arc, WeaponPage::Number})
+        f.weapons.ShowDialogPage(page);
+    WeaponDriver::Settle();
+    QCOMPARE(f.weapons.SlotOnPage(2).arc, arc);
+    QCOMPARE(f.weapons.CurrentText(CWeaponEditDialog::kArcText), arc);
+    QCOMPARE(f.editor.Document().Table().ToSpecText(), before);
     QVERIFY(!f.editor.Document().IsModified());
-    f.weapons.ClickCell(2, Column::Type);
-    QCOMPARE(f.weapons.SlotOnPage(2).arc, QString());
-    QCOMPARE(f.weapons.Cell(2, Column::Arc)->text(), QString());
-    QCOMPARE(f.weapons.CurrentText(CWeaponEditDialog::kArcText), QString());
-    QCOMPARE(f.weapons.DialogPage(), WeaponPage::Arc);  // the missing arc is asked for next
-    QCOMPARE(Column_(f.Record(), col::SlotArcColumn(2)), QString());
-    QVERIFY(f.editor.Document().IsModified());
+    QCOMPARE(f.editor.Document().Editor().Stack().count(), 0);
+
+    // Choosing a type drops an arc it does not take.
+    f.weapons.ShowDialogPage(WeaponPage::Type);
+    f.weapons.ChooseType(chosenType);
+    QCOMPARE(f.weapons.SlotOnPage(2).type, chosenType);
+    QCOMPARE(f.weapons.SlotOnPage(2).arc, arcAfterChoice);
+    QCOMPARE(Column_(f.Record(), col::SlotArcColumn(2)), arcAfterChoice);
+    if (arcAfterChoice.isEmpty())
+        QCOMPARE(f.weapons.DialogPage(), WeaponPage::Arc);  // the missing arc is asked for next
+}
+
+void WeaponsPageTest::dismissedQuestionKeepsTheSlotAsStored()
+{
+    // A stored slot without its arc: Escape at the question neither empties it nor
+    // leaves it.
+    Fixture f({{4, "1", "DroA", ""}});
+    const std::string before = f.editor.Document().Table().ToSpecText();
+    f.weapons.ClickCell(4, Column::Number);
+    QCOMPARE(f.weapons.DialogPage(), WeaponPage::Number);
+    for (const int button : {int(CWeaponEditDialog::kDone), int(CWeaponEditDialog::kNext),
+                             int(CWeaponEditDialog::kPrevious)}) {
+        f.editor.Prompts().QueueOkCancelAnswer(PromptService::OkCancelAnswer::Dismissed);
+        f.weapons.ClickDialogButton(button);
+        QVERIFY(f.weapons.Dialog());
+        QCOMPARE(f.weapons.Page().CurrentSlot(), 3);
+        QCOMPARE(f.weapons.DialogPage(), WeaponPage::Number);
+        const CWeaponSlotPage::Slot slot = f.weapons.SlotOnPage(4);
+        QCOMPARE(slot.number + slot.type + slot.arc, QStringLiteral("1DroA"));
+    }
+    QCOMPARE(f.editor.Prompts().Texts(ScriptedPromptService::Kind::OkCancel),
+             QStringList(3, QStringLiteral("Weapon Arc Must be Set")));
+    f.weapons.SelectClass(QStringLiteral("K-F5"));
+    QCOMPARE(f.editor.Document().Table().ToSpecText(), before);
+    QVERIFY(!f.editor.Document().IsModified());
 }
 
 void WeaponsPageTest::codesMatchWithoutRegardToCase()
@@ -622,7 +685,7 @@ void WeaponsPageTest::arcPageKeepsOnlyWhatTheTypeTakes()
 {
     Fixture f({{5, "1", "Ph2", "2"}});
     f.weapons.ClickCell(5, Column::Arc);
-    QCOMPARE(f.weapons.SlotOnPage(5).arc, QString());  // a reload on a phaser goes
+    QCOMPARE(f.weapons.SlotOnPage(5).arc, QStringLiteral("2"));  // shown unmarked, kept
     CWeaponArc* arcs = f.weapons.Dialog()->ArcPage();
     QVERIFY(arcs->ArcButton(0)->EnabledFlag());
     QVERIFY(!arcs->ReloadButton(1)->isVisible());

@@ -171,6 +171,18 @@ bool TableDiff::Equal() const
         && commentsAdded.empty();
 }
 
+std::optional<ChangedShip> CompareShipRows(const ShipSpecTable& a, const ShipSpecTable& b, int rowA, int rowB,
+                                           int occurrence)
+{
+    const std::vector<int> columns = ComparedColumns(a, b);
+    ChangedShip ship{rowA, rowB, occurrence, {}};
+    CompareRows(a.Records()[static_cast<std::size_t>(rowA)], b.Records()[static_cast<std::size_t>(rowB)], columns,
+                a.FormatVersion() == b.FormatVersion(), ship);
+    if (ship.columns.empty())
+        return std::nullopt;
+    return ship;
+}
+
 Result CompareTables(const ShipSpecTable& a, const ShipSpecTable& b, TableDiff& diff)
 {
     if (a.IsFighterFile() != b.IsFighterFile())
@@ -194,10 +206,15 @@ Result CompareTables(const ShipSpecTable& a, const ShipSpecTable& b, TableDiff& 
     const RowMatcher rowsB(b, columns);
     const bool sameVersion = diff.versionA == diff.versionB;
     std::vector<bool> matchedB(static_cast<std::size_t>(rowsB.RowCount()), false);
+    diff.matchA.assign(static_cast<std::size_t>(rowsA.RowCount()), -1);
+    diff.occurrenceA.assign(static_cast<std::size_t>(rowsA.RowCount()), 0);
     int lastShipB = -1;
     for (int rowA = 0; rowA < rowsA.RowCount(); ++rowA) {
         const int rowB = rowsB.Match(rowsA, rowA);
         const bool comment = rowsA.IsComment(rowA);
+        diff.occurrenceA[static_cast<std::size_t>(rowA)] = rowsA.Occurrence(rowA);
+        if (!comment)
+            diff.matchA[static_cast<std::size_t>(rowA)] = rowB;
         if (rowB < 0) {
             (comment ? diff.commentsRemoved : diff.removed).push_back({rowA, rowsA.Occurrence(rowA)});
             continue;

@@ -76,6 +76,11 @@ struct TableDiff {
     std::vector<LoneRow> added;        ///< ships of the second table only, in its order
     std::vector<LoneRow> commentsRemoved;
     std::vector<LoneRow> commentsAdded;
+    /// For each row of the first table, the row of the second it was matched with (-1 for
+    /// none, and for comment rows), and its occurrence: what comparing one edited row
+    /// again needs.
+    std::vector<int> matchA;
+    std::vector<int> occurrenceA;
 
     bool HeaderDiffers() const { return !headerLines.empty() || !titles.empty(); }
     bool Equal() const;
@@ -84,6 +89,12 @@ struct TableDiff {
 /// Compares table `a` (the first, old one) with table `b`. Refuses a ship file against a
 /// fighter file.
 Result CompareTables(const ShipSpecTable& a, const ShipSpecTable& b, TableDiff& diff);
+
+/// Compares row `rowA` of `a` with row `rowB` of `b`, a pair CompareTables matched, as it
+/// compares them: the ship with its differing columns, or nothing when they do not differ.
+/// For comparing again only a row whose columns were edited in place.
+std::optional<ChangedShip> CompareShipRows(const ShipSpecTable& a, const ShipSpecTable& b, int rowA, int rowB,
+                                           int occurrence);
 
 /// The header without its line ends' CRs: what a comparison sees of it.
 std::string HeaderContent(std::string_view header);

@@ -575,6 +575,25 @@ bool CMainFrame::RouteUndoKeys(QObject* watched, QEvent* event)
     return typing && UndoInField(field, redo);
 }
 
+bool CMainFrame::RouteShipKeys(QObject* watched, QEvent* event) const
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const int id : {kAddShip, kCopyShip, kDeleteShip}) {
+        if (!Action(id)->shortcuts().contains(pressed))
+            continue;
+        // The override stays unaccepted, so the command runs; a key press that still
+        // arrives (the command is disabled) is taken from the field all the same.
+        return true;
+    }
+    return false;
+}
+
 void CMainFrame::ReportSave(const QString& path, int changed, int added, int removed)
 {
     const QString name = QFileInfo(path).fileName();
@@ -659,7 +678,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (HandleFileDrop(watched, event) || RouteUndoKeys(watched, event))
+    if (HandleFileDrop(watched, event) || RouteShipKeys(watched, event) || RouteUndoKeys(watched, event))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }

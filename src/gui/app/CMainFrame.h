@@ -120,6 +120,10 @@ private:
     /// Takes Ctrl+Z and the other undo keys from a text field that has nothing of its own
     /// to undo, so that they undo the table's steps.
     bool RouteUndoKeys(QObject* watched, QEvent* event);
+    /// Gives the keys of Add, Copy and Delete Ship to their commands before any field of
+    /// this window sees them: a field would take Ctrl+Shift+Insert as "paste the
+    /// selection" where the desktop has that convention.
+    bool RouteShipKeys(QObject* watched, QEvent* event) const;
     void ReportSave(const QString& path, int changed, int added, int removed);
     /// The compare dock floats beside the frame; docked, it widens the frame by its width.
     void CreateCompareDock();

@@ -42,6 +42,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,6 +253,7 @@ void CKeelmarkView::BuildRaceButtons()
         // A button without a tool tip is named by its race.
         button->setAccessibleName(*info.toolTip ? QCoreApplication::translate("Race", info.toolTip)
                                                 : ToQString(kRaceNames[info.race]));
+        // Tab reaches one button of the group; the arrow keys the others.
         button->setFocusPolicy(Qt::NoFocus);
         const int race = info.race;
         connect(button, &QAbstractButton::clicked, this, [this, race] {
@@ -266,6 +268,7 @@ void CKeelmarkView::BuildRaceButtons()
         m_raceButtons[info.race] = makeButton(info);
     m_piratesButton = makeButton(kPiratesInfo);
     m_racesButton = makeButton(kRacesInfo);
+    UpdateGroupButtonTips();
 }
 
 void CKeelmarkView::LoadRaceButtonPictures()
@@ -319,6 +322,7 @@ void CKeelmarkView::BuildShipButtons()
     m_changeButton = new OwnerToggledButton(tr("Change"), this);
     m_changeButton->setCheckable(true);
     connect(m_changeButton, &QPushButton::clicked, this, [this] { OnChangeRace(); });
+    connect(m_changeButton, &QPushButton::toggled, this, [this] { UpdateGroupButtonTips(); });
     m_changeButton->setAccessibleName(tr("Change"));
     m_changeButton->setGeometry(units.Rect(7, 230, 52, 14));
     SetControlId(m_changeButton, kChangeButton);
@@ -556,23 +560,141 @@ void CKeelmarkView::ShowSheetsFor(bool ships)
     m_classTypeLabel->setVisible(ships);
     m_raceButtons[kNeutralRace]->Enable(ships);
     m_raceButtons[kMonsterRace]->Enable(ships);
+    UpdateRaceTabStop();
 }
 
 void CKeelmarkView::ShowRaceGroup(bool cartels)
 {
-    for (int race = 1; race < kRaceCount; ++race)
-        m_raceButtons[race]->setVisible((race >= kFirstCartel) == cartels);
-    m_piratesButton->setVisible(!cartels);
-    m_racesButton->setVisible(cartels);
+    // The buttons of the group shown come first: a race button with the focus hands it to
+    // the group's stop before it is hidden, so no field gains and loses it on the way.
+    for (int race = 1; race < kRaceCount; ++race) {
+        if ((race >= kFirstCartel) == cartels)
+            m_raceButtons[race]->show();
+    }
+    (cartels ? m_racesButton : m_piratesButton)->show();
+    std::vector<CMyBitmapButton*> hidden;
+    for (int race = 1; race < kRaceCount; ++race) {
+        if ((race >= kFirstCartel) != cartels)
+            hidden.push_back(m_raceButtons[race]);
+    }
+    hidden.push_back(cartels ? m_piratesButton : m_racesButton);
+    const auto isHidden = [&hidden](const QWidget* widget) {
+        return std::find(hidden.begin(), hidden.end(), widget) != hidden.end();
+    };
+    std::vector<CMyBitmapButton*> shown = ShownRaceButtons();
+    std::erase_if(shown, isHidden);
+    CMyBitmapButton* stop = nullptr;
+    for (CMyBitmapButton* button : shown) {
+        if (!stop || (button->IsSelected() && button->isEnabled()))
+            stop = button;
+    }
+    if (QWidget* focus = QApplication::focusWidget(); stop && IsRaceButton(focus) && isHidden(focus)) {
+        UpdateRaceTabStop(stop);
+        stop->setFocus(Qt::TabFocusReason);
+    }
+    for (CMyBitmapButton* button : hidden)
+        button->hide();
+    UpdateRaceTabStop();
+}
+
+std::vector<CMyBitmapButton*> CKeelmarkView::ShownRaceButtons() const
+{
+    std::vector<CMyBitmapButton*> shown;
+    for (int race = 1; race < kRaceCount; ++race) {
+        if (!m_raceButtons[race]->isHidden())
+            shown.push_back(m_raceButtons[race]);
+    }
+    for (CMyBitmapButton* group : {m_piratesButton, m_racesButton}) {
+        if (!group->isHidden())
+            shown.push_back(group);
+    }
+    std::sort(shown.begin(), shown.end(), [](const CMyBitmapButton* a, const CMyBitmapButton* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return shown;
+}
+
+bool CKeelmarkView::IsRaceButton(const QObject* widget) const
+{
+    if (!widget)
+        return false;
+    if (widget == m_piratesButton || widget == m_racesButton)
+        return true;
+    return std::find(m_raceButtons.begin(), m_raceButtons.end(), widget) != m_raceButtons.end();
+}
+
+void CKeelmarkView::UpdateRaceTabStop(CMyBitmapButton* stop)
+{
+    const std::vector<CMyBitmapButton*> shown = ShownRaceButtons();
+    if (!stop) {
+        for (CMyBitmapButton* button : shown) {
+            if (button->IsSelected() && button->isEnabled())
+                stop = button;
+        }
+    }
+    if (!stop) {
+        for (CMyBitmapButton* button : shown) {
+            if (button->isEnabled()) {
+                stop = button;
+                break;
+            }
+        }
+    }
+    // The new stop takes the focus policy before the old one loses it.
+    if (stop)
+        stop->setFocusPolicy(Qt::TabFocus);
+    for (int race = 1; race < kRaceCount; ++race) {
+        if (m_raceButtons[race] != stop)
+            m_raceButtons[race]->setFocusPolicy(Qt::NoFocus);
+    }
+    for (CMyBitmapButton* group : {m_piratesButton, m_racesButton}) {
+        if (group != stop)
+            group->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+void CKeelmarkView::MoveRaceFocus(CMyBitmapButton* from, int step)
+{
+    std::vector<CMyBitmapButton*> shown = ShownRaceButtons();
+    std::erase_if(shown, [from](const CMyBitmapButton* button) { return button != from && !button->isEnabled(); });
+    const auto at = std::find(shown.begin(), shown.end(), from);
+    if (at == shown.end() || shown.size() < 2)
+        return;
+    const auto count = static_cast<std::ptrdiff_t>(shown.size());
+    CMyBitmapButton* next = shown[static_cast<std::size_t>(((at - shown.begin()) + step + count) % count)];
+    UpdateRaceTabStop(next);
+    next->setFocus(Qt::TabFocusReason);
+}
+
+void CKeelmarkView::UpdateGroupButtonTips()
+{
+    const bool moves = m_changeButton && m_changeButton->isChecked();
+    struct Tip {
+        CMyBitmapButton* button;
+        const RaceButtonInfo& info;
+        QString groupShown;
+    };
+    const Tip tips[] = {
+        {m_piratesButton, kPiratesInfo, tr("the Orion cartels")},
+        {m_racesButton, kRacesInfo, tr("the empires")},
+    };
+    for (const Tip& tip : tips) {
+        const QString name = QCoreApplication::translate("Race", tip.info.toolTip);
+        const QString race = ToQString(kRaceNames[tip.info.race]);
+        tip.button->setToolTip(moves ? tr("%1: moves the shown ship to %2").arg(name, race) : name);
+        tip.button->setStatusTip(moves ? tr("Move the shown ship to %1 and show %2").arg(race, tip.groupShown)
+                                       : tr("Show %1 and their first ship list, %2").arg(tip.groupShown, race));
+        tip.button->setAccessibleDescription(tip.button->statusTip());
+    }
 }
 
 void CKeelmarkView::SelectRace(int index)
 {
     if (index < 1 || index >= kRaceCount)
         return;
-    ShowRaceGroup(index >= kFirstCartel);
     for (int race = 1; race < kRaceCount; ++race)
         m_raceButtons[race]->SetSelected(race == index);
+    ShowRaceGroup(index >= kFirstCartel);
     CommitCurrentShip();
     // "Change" moves the ship the form shows now; with none shown there is nothing to move.
     const int shown = ShownRecordIndex();
@@ -636,15 +758,39 @@ void CKeelmarkView::FillClassList()
     LoadCurrentShip();
 }
 
-void CKeelmarkView::SelectClassEntry(const QString& text)
+void CKeelmarkView::SelectClassEntry(const QString& text, int occurrence)
 {
-    int entry = m_classBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int entry = ClassEntryOf(text, occurrence);
+    if (entry < 0)
+        entry = m_classBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (entry < 0)
         entry = m_classBox->findText(text, Qt::MatchFixedString);
     if (entry < 0 && m_classBox->count() > 0)
         entry = 0;
     m_classBox->setCurrentIndex(entry);
     m_classBox->setEditText(entry >= 0 ? m_classBox->itemText(entry) : QString());
+}
+
+int CKeelmarkView::ClassEntryOf(const QString& text, int occurrence) const
+{
+    for (int i = 0, seen = 0; i < m_classBox->count(); ++i) {
+        if (m_classBox->itemText(i) == text && seen++ == occurrence)
+            return i;
+    }
+    return -1;
+}
+
+int CKeelmarkView::CurrentClassOccurrence() const
+{
+    const int current = m_classBox->currentIndex();
+    if (current < 0 || m_classBox->itemText(current) != m_classBox->currentText())
+        return 0;
+    int occurrence = 0;
+    for (int i = 0; i < current; ++i) {
+        if (m_classBox->itemText(i) == m_classBox->itemText(current))
+            ++occurrence;
+    }
+    return occurrence;
 }
 
 void CKeelmarkView::ClearPages()
@@ -668,6 +814,7 @@ void CKeelmarkView::ClearForm()
     m_currentRace = 0;
     for (int race = 1; race < kRaceCount; ++race)
         m_raceButtons[race]->SetSelected(false);
+    UpdateRaceTabStop();
     UpdateData(false);
 }
 
@@ -719,8 +866,18 @@ void CKeelmarkView::OnClassBoxLeft()
     // so that the reload after the rename shows them again.
     m_class = oldClass;
     CommitCurrentShip();
+    // The commit read the box's new text into the class field.
+    m_class = oldClass;
+    const int index = FindShownShip();
+    if (index >= 0 && FindRow(m_race, newClass, 0) >= 0) {
+        // Two ships of one race and class could not be told apart in the class box: the
+        // rename is refused as Add Ship refuses the name, and the old name comes back.
+        Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
+                                             static_cast<qsizetype>(kShipAlreadyPresentText.size())));
+        UpdateData(false);
+        return;
+    }
     m_class = newClass;
-    const int index = m_document.Table().FindRecord(ToSpecBytes(m_race), ToSpecBytes(oldClass));
     if (index < 0)
         return;
     // A renamed class is an edit of the file like any other: losing it must be asked about.
@@ -881,6 +1038,7 @@ void CKeelmarkView::LoadCurrentShip()
     m_classBox->setCurrentIndex(selected);
     m_classBox->setEditText(selected >= 0 ? m_classBox->itemText(selected) : QString());
     UpdateData(true);
+    m_shownOccurrence = CurrentClassOccurrence();
     if (GetRecordCount() < 1) {
         UpdateData(false);
         return;
@@ -931,7 +1089,26 @@ int CKeelmarkView::FindShownShip()
     // The rows of a file the view refused are never shown, so never written either.
     if (!IsEditableVersion())
         return -1;
-    return table.FindRecord(ToSpecBytes(m_race), ToSpecBytes(m_class));
+    return FindRow(m_race, m_class, m_shownOccurrence);
+}
+
+int CKeelmarkView::FindRow(const QString& race, const QString& className, int occurrence) const
+{
+    const ShipSpecTable& table = m_document.Table();
+    const std::string raceBytes = ToSpecBytes(race);
+    const std::string classBytes = ToSpecBytes(className);
+    const int classColumn = ClassColumn();
+    int first = -1;
+    for (int row = 0, seen = 0; row < table.RecordCount(); ++row) {
+        const ShipRecord& record = table.Records()[static_cast<std::size_t>(row)];
+        if (record.Column(col::kRace) != raceBytes || record.Column(classColumn) != classBytes)
+            continue;
+        if (seen++ == occurrence)
+            return row;
+        if (first < 0)
+            first = row;
+    }
+    return first;
 }
 
 bool CKeelmarkView::IsFighterFile() const
@@ -962,8 +1139,11 @@ void CKeelmarkView::UpdateData(bool save)
         m_raceEdit->setText(m_race);
     if (m_fullNameEdit->text() != m_fullName)
         m_fullNameEdit->setText(m_fullName);
-    // Two classes may differ only in letter case: the one spelled exactly wins.
-    int classEntry = m_classBox->findText(m_class, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Two classes may differ only in letter case: the one spelled exactly wins; of two
+    // spelled alike, the one of the shown row.
+    int classEntry = ClassEntryOf(m_class, m_shownOccurrence);
+    if (classEntry < 0)
+        classEntry = m_classBox->findText(m_class, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (classEntry < 0)
         classEntry = m_classBox->findText(m_class, Qt::MatchFixedString);
     if (classEntry >= 0) {
@@ -1122,7 +1302,7 @@ void CKeelmarkView::OnDeleteShip()
     // Unsaved changes are kept where a crash cannot take them before a row goes.
     m_document.NoteRiskyCommand();
     const QString race = m_race;
-    const int index = m_document.Table().FindRecord(ToSpecBytes(race), ToSpecBytes(m_class));
+    const int index = FindShownShip();
     if (index >= 0) {
         const EditGroup remove(m_document.Editor(), tr("Delete %1").arg(m_class));
         m_document.Editor().RemoveRecord(index);
@@ -1143,6 +1323,7 @@ void CKeelmarkView::ShowShipAfterTableChange(const QString& race, const QString&
     // their values must not go into another ship of that race and class.
     m_class.clear();
     m_currentRecord = -1;
+    m_shownOccurrence = 0;
     m_race = race;
     m_currentRace = 0;
     const int index = RaceIndexOf(ToSpecBytes(race));
@@ -1155,6 +1336,7 @@ void CKeelmarkView::ShowShipAfterTableChange(const QString& race, const QString&
     // No button for this race: the box lists its own classes only.
     for (int button = 1; button < kRaceCount; ++button)
         m_raceButtons[button]->SetSelected(false);
+    UpdateRaceTabStop();
     UpdateData(false);
     FillClassList();
     if (!className.isEmpty()) {
@@ -1175,6 +1357,7 @@ void CKeelmarkView::ShowScratchShip(const QString& race, const QString& classNam
         ShowRaceGroup(index >= kFirstCartel);
     for (int button = 1; button < kRaceCount; ++button)
         m_raceButtons[button]->SetSelected(button == index);
+    UpdateRaceTabStop();
     UpdateData(false);
     LoadCurrentShip();
 }
@@ -1287,6 +1470,22 @@ void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
     ShowShipAfterTableChange(race, className);
 }
 
+void CKeelmarkView::keyPressEvent(QKeyEvent* event)
+{
+    const bool next = event->key() == Qt::Key_Tab && event->modifiers() == Qt::ControlModifier;
+    const bool previous = event->key() == Qt::Key_Backtab
+                          && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    CPageSheet* sheet = m_fighterSheet->isVisible() ? m_fighterSheet : m_shipSheet;
+    if ((!next && !previous) || sheet->count() < 2) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // As a click on a tab: an edit of the race field or class box ends first.
+    FinishFieldEdit();
+    sheet->setCurrentIndex((sheet->currentIndex() + (next ? 1 : -1) + sheet->count()) % sheet->count());
+    event->accept();
+}
+
 bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
@@ -1297,9 +1496,21 @@ bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
         else if (control == m_classTypeBox->lineEdit())
             control = m_classTypeBox;
         if (control == m_raceEdit || control == m_classBox || control == m_fullNameEdit
-            || control == m_classTypeBox)
+            || control == m_classTypeBox || IsRaceButton(control))
             ShowFieldHelp(ControlIdOf(control));
         break;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!IsRaceButton(watched) || (key->modifiers() & ~Qt::KeypadModifier))
+            break;
+        const int step = key->key() == Qt::Key_Right || key->key() == Qt::Key_Down ? 1
+                         : key->key() == Qt::Key_Left || key->key() == Qt::Key_Up  ? -1
+                                                                                   : 0;
+        if (step == 0)
+            break;
+        MoveRaceFocus(static_cast<CMyBitmapButton*>(watched), step);
+        return true;
     }
     case QEvent::FocusOut: {
         // Opening the class list is no end of the edit.
@@ -1347,11 +1558,30 @@ bool CKeelmarkView::ShowShip(int row)
     if (row >= GetRecordCount())
         return false;
     const ShipRecord& record = GetRecords()[row];
-    const QString race = ToQString(record.Column(col::kRace));
-    if (race.isEmpty())
+    if (record.Column(col::kRace).empty())
         return false;
-    ShowShipAfterTableChange(race, ToQString(record.Column(ClassColumn())));
+    ShowRowAfterTableChange(row);
     return true;
+}
+
+void CKeelmarkView::ShowRowAfterTableChange(int row)
+{
+    const ShipRecord& record = GetRecords()[row];
+    const QString race = ToQString(record.Column(col::kRace));
+    const QString className = ToQString(record.Column(ClassColumn()));
+    ShowShipAfterTableChange(race, className);
+    if (m_currentRecord == row)
+        return;
+    // A second row of the race and class: its own entry of the class box.
+    int occurrence = 0;
+    for (int before = 0; before < row; ++before) {
+        const ShipRecord& other = GetRecords()[before];
+        if (other.Column(col::kRace) == record.Column(col::kRace)
+            && other.Column(ClassColumn()) == record.Column(ClassColumn()))
+            ++occurrence;
+    }
+    SelectClassEntry(className, occurrence);
+    LoadCurrentShip();
 }
 
 bool CKeelmarkView::ShowShipField(int row, int column)
@@ -1476,9 +1706,7 @@ void CKeelmarkView::OnTableChanged(const TableChange& change)
         const ShipSpecTable& table = m_document.Table();
         if (table.HasRecords() && IsEditableVersion()) {
             if (change.shownRow >= 0 && change.shownRow < table.RecordCount()) {
-                const ShipRecord& record = table.Records()[static_cast<std::size_t>(change.shownRow)];
-                ShowShipAfterTableChange(ToQString(record.Column(col::kRace)),
-                                         ToQString(record.Column(ClassColumn())));
+                ShowRowAfterTableChange(change.shownRow);
             } else if (!change.shownRace.empty()) {
                 ShowShipAfterTableChange(ToQString(change.shownRace), QString());
             }

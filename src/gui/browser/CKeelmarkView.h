@@ -178,6 +178,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Ctrl+Tab and Ctrl+Shift+Tab bring the next or previous page to the front from
+    /// anywhere in the form (inside a page its sheet takes them itself).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     /// Follows a change of the table: after an undo or redo shows the ship it changed;
@@ -219,6 +222,17 @@ private:
     /// The ship pages in the order they are committed and loaded.
     std::array<CShipPage*, 5> ShipPagesInCommitOrder() const;
     void ShowRaceGroup(bool cartels);
+    /// The race buttons shown, in reading order (by rows, then left to right).
+    std::vector<CMyBitmapButton*> ShownRaceButtons() const;
+    /// Whether `widget` is one of the 19 race buttons or a group button.
+    bool IsRaceButton(const QObject* widget) const;
+    /// One race button is Tab's stop in the group, the pressed one when it is shown;
+    /// the arrow keys move between the others.
+    void UpdateRaceTabStop(CMyBitmapButton* stop = nullptr);
+    /// An arrow key on a race button: the focus goes to the next or previous one shown.
+    void MoveRaceFocus(CMyBitmapButton* from, int step);
+    /// With "Change" pressed, "Pirates" and "Races" move the shown ship: their tips say so.
+    void UpdateGroupButtonTips();
     void OnClassSelectionChanged();
     /// The class box lost the focus: renames the shown ship's class to the typed text.
     void OnClassBoxLeft();
@@ -236,15 +250,28 @@ private:
     /// Shows the sheet and the controls of a ship file (`ships`) or a fighter file.
     void ShowSheetsFor(bool ships);
     /// Selects the class box entry equal to `text` (exactly, else without regard to letter
-    /// case), else the first entry, and shows it in the edit part.
-    void SelectClassEntry(const QString& text);
+    /// case), else the first entry, and shows it in the edit part. Of entries spelled
+    /// exactly alike, the one for the `occurrence`-th row (from 0) of the race and class.
+    void SelectClassEntry(const QString& text, int occurrence = 0);
+    /// Which of the class box's entries spelled exactly like its current one that is
+    /// (from 0): the rows of a race and class are listed in table order.
+    int CurrentClassOccurrence() const;
+    /// The `occurrence`-th entry (from 0) spelled exactly `text`, or -1.
+    int ClassEntryOf(const QString& text, int occurrence) const;
+    /// Shows row `row` after the table changed, a second row of a race and class as well
+    /// as the first.
+    void ShowRowAfterTableChange(int row);
     /// Whether the view edits the table's version (5 or 6).
     bool IsEditableVersion() const;
     int ClassColumn() const;
 
     /// Reads the fields from the controls (`save`) or shows them in the controls.
     void UpdateData(bool save);
+    /// The shown ship's row: the row of the race and class fields, the second of two such
+    /// rows when the class box shows the second.
     int FindShownShip();
+    /// The `occurrence`-th row (from 0) of `race` and `className`, else the first, else -1.
+    int FindRow(const QString& race, const QString& className, int occurrence) const;
     bool IsFighterFile() const;
 
     CKeelmarkDoc& m_document;
@@ -283,6 +310,8 @@ private:
     bool m_fileLoaded = false;
     ShipRecord m_scratch;
     int m_currentRecord = 0;
+    /// Which row of its race and class the shown ship is (from 0), as the class box shows.
+    int m_shownOccurrence = 0;
     /// The race whose classes the class box lists.
     std::string m_listedRace;
     /// Counts focus changes: keystrokes in one stay of the focus in a field merge.

@@ -69,7 +69,9 @@ ProblemsPanel::ProblemsPanel(CKeelmarkDoc& document, CKeelmarkView& view, QWidge
     const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
     m_tree->header()->setStretchLastSection(true);
     m_tree->setColumnWidth(ProblemsModel::kShipColumn, 13 * em);
-    m_tree->setColumnWidth(ProblemsModel::kLineColumn, 4 * em);
+    // Line numbers of six digits fit from the start; longer ones widen it when shown.
+    m_tree->setColumnWidth(ProblemsModel::kLineColumn,
+                           std::max(4 * em, m_tree->fontMetrics().horizontalAdvance(QStringLiteral("999999")) + em));
     m_tree->setColumnWidth(ProblemsModel::kFieldColumn, 8 * em);
 
     auto* top = new QHBoxLayout;
@@ -166,7 +168,10 @@ void ProblemsPanel::FitNameColumns(const QModelIndex& kind, int first, int last)
     const int margin = 2 * (m_tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_tree) + 1) + 6;
     int ship = 0;
     int field = 0;
+    int line = 0;
     for (int row = first; row <= last; ++row) {
+        line = std::max(line, metrics.horizontalAdvance(
+                                  m_model->index(row, ProblemsModel::kLineColumn, kind).data().toString()));
         ship = std::max(ship, metrics.horizontalAdvance(
                                   m_model->index(row, ProblemsModel::kShipColumn, kind).data().toString()));
         field = std::max(field, metrics.horizontalAdvance(
@@ -179,6 +184,9 @@ void ProblemsPanel::FitNameColumns(const QModelIndex& kind, int first, int last)
         m_tree->setColumnWidth(ProblemsModel::kShipColumn, ship);
     if (field > m_tree->columnWidth(ProblemsModel::kFieldColumn))
         m_tree->setColumnWidth(ProblemsModel::kFieldColumn, field);
+    line += margin;
+    if (line > m_tree->columnWidth(ProblemsModel::kLineColumn))
+        m_tree->setColumnWidth(ProblemsModel::kLineColumn, line);
 }
 
 void ProblemsPanel::OnContextMenu(const QPoint& position)

@@ -51,8 +51,9 @@ private:
     void BuildKindsMenu();
     void OnTableChanged(const TableChange& change);
     void OnContextMenu(const QPoint& position);
-    /// Widens the ship and field columns to the names of the lines `first` to `last` of
-    /// `kind` when that kind is open, so that no name is cut short. They never narrow.
+    /// Widens the ship, line and field columns to the texts of the lines `first` to
+    /// `last` of `kind` when that kind is open, so that none is cut short. They never
+    /// narrow.
     void FitNameColumns(const QModelIndex& kind, int first, int last);
     /// The summary line, the menu's counts and which kind lines show.
     void UpdateCounts();

@@ -5,6 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "app/CKeelmarkDoc.h"
+#include "app/TableEditor.h"
 #include "browser/CKeelmarkView.h"
 #include "compare/SpecFile.h"
 #include "compare/TableDiff.h"
@@ -28,7 +29,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace keelmark::gui {
 
@@ -122,8 +125,12 @@ CCompareDock::CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget*
 
     m_recompareTimer.setSingleShot(true);
     connect(&m_recompareTimer, &QTimer::timeout, this, &CCompareDock::Recompare);
+    connect(&m_document.Editor(), &TableEditor::TableChanged, this, &CCompareDock::NoteTableChange);
     connect(&m_document, &CKeelmarkDoc::Edited, this, &CCompareDock::ScheduleRecompare);
-    connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, &CCompareDock::ScheduleRecompare);
+    connect(&m_document, &CKeelmarkDoc::ContentsChanged, this, [this] {
+        m_compareAll = true;
+        ScheduleRecompare();
+    });
     ShowDifferences(std::nullopt, {});
 }
 
@@ -271,6 +278,8 @@ bool CCompareDock::CompareWith(const QString& path)
     m_recompareTimer.stop();
     m_failure.clear();
     m_differences = ShipDifferences::From(diff, table, m_other->table);
+    m_compareAll = false;
+    m_editedRows.clear();
     {
         const QSignalBlocker blocker(m_ships);
         m_ships->clear();
@@ -296,10 +305,22 @@ void CCompareDock::Refresh()
     if (!m_other)
         return;
     m_view.FinishEditing();
+    m_compareAll = true;
     // A file that cannot be read now leaves the one read before to compare with.
     if (std::unique_ptr<SpecFile> file = ReadOtherFile(m_otherPath))
         m_other = std::move(file);
     Recompare();
+}
+
+void CCompareDock::NoteTableChange(const TableChange& change)
+{
+    if (change.reset || change.rowsMoved || change.keysChanged || change.kindChanged) {
+        m_compareAll = true;
+        m_editedRows.clear();
+        return;
+    }
+    if (!m_compareAll)
+        m_editedRows.insert(m_editedRows.end(), change.rows.begin(), change.rows.end());
 }
 
 void CCompareDock::ScheduleRecompare()
@@ -323,9 +344,34 @@ void CCompareDock::Recompare()
     if (const ShipDifference* chosen = Chosen())
         keep = *chosen;
     const QList<int> keepColumns = SelectedColumns();
+    const ShipSpecTable& table = m_document.Table();
+    const bool compareAll = std::exchange(m_compareAll, false);
+    const std::vector<int> edited = std::exchange(m_editedRows, {});
+    if (!compareAll && m_other && m_failure.isEmpty() && table.HasRecords()) {
+        // Only rows edited in place: the rest of the comparison stands.
+        using RowCompared = ShipDifferences::RowCompared;
+        bool reordered = false;
+        bool refused = false;
+        for (const int row : edited) {
+            const RowCompared compared = m_differences.CompareRowAgain(row, table, m_other->table);
+            refused = refused || compared == RowCompared::Refused;
+            reordered = reordered || compared == RowCompared::Reordered;
+            if (refused)
+                break;
+        }
+        if (!refused && reordered) {
+            ShowDifferences(keep, keepColumns);
+            return;
+        }
+        if (!refused) {
+            // The same ships: only their column counts and the chosen ship's columns.
+            ShowColumnCounts();
+            ShowChosenColumns(keepColumns);
+            return;
+        }
+    }
     m_failure.clear();
     m_differences = ShipDifferences{};
-    const ShipSpecTable& table = m_document.Table();
     if (m_other && !table.HasRecords()) {
         m_failure = tr("No spec file is open.");
     } else if (m_other) {
@@ -379,6 +425,25 @@ void CCompareDock::ShowDifferences(const std::optional<ShipDifference>& keep, co
     m_summary->setText(summary);
     m_summary->setToolTip(QDir::toNativeSeparators(m_otherPath));
     ShowChosenColumns(keepColumns);
+}
+
+void CCompareDock::ShowColumnCounts()
+{
+    for (int group = 0; group < m_ships->topLevelItemCount(); ++group) {
+        QTreeWidgetItem* groupItem = m_ships->topLevelItem(group);
+        for (int child = 0; child < groupItem->childCount(); ++child) {
+            QTreeWidgetItem* item = groupItem->child(child);
+            const QVariant index = item->data(0, kShipRole);
+            if (!index.isValid() || index.toUInt() >= m_differences.ships.size())
+                continue;
+            const ShipDifference& ship = m_differences.ships[index.toUInt()];
+            if (ship.kind != ShipDifference::Kind::Changed)
+                continue;
+            const QString count = ColumnCount(static_cast<int>(ship.columns.size()));
+            if (item->text(1) != count)
+                item->setText(1, count);
+        }
+    }
 }
 
 void CCompareDock::AddGroup(const QString& title, ShipDifference::Kind kind, int count)
@@ -447,16 +512,13 @@ void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
         const int count = static_cast<int>(ship->columns.size());
         title = (count == 1 ? tr("%1: %2 differs.") : tr("%1: %2 differ."))
                     .arg(ShipName(*ship), ColumnCount(count));
-        if (ship->occurrence > 1)
-            title += tr(" The browser shows the first ship of this race and class.");
     } else if (ship->kind == ShipDifference::Kind::Added) {
         title = tr("%1 is only in the other file.").arg(ShipName(*ship));
         title += ship->occurrence > 1 ? tr(" This file holds a ship of this race and class already.")
                                       : tr(" Take Whole Ship adds it.");
     } else {
         title = tr("%1 is only in this file.").arg(ShipName(*ship));
-        title += ship->occurrence > 1 ? tr(" The browser deletes the first ship of this race and class only.")
-                                      : tr(" Take Whole Ship deletes it.");
+        title += tr(" Take Whole Ship deletes it.");
     }
     m_shipTitle->setText(title);
     UpdateButtons();
@@ -469,7 +531,7 @@ void CCompareDock::UpdateButtons()
     m_takeColumn->setEnabled(editable && ship && ship->kind == ShipDifference::Kind::Changed
                              && !SelectedColumns().isEmpty());
     m_takeShip->setEnabled(editable && ship
-                           && (ship->kind == ShipDifference::Kind::Changed || ship->occurrence == 1));
+                           && (ship->kind != ShipDifference::Kind::Added || ship->occurrence == 1));
     m_refresh->setEnabled(m_other != nullptr);
     QString tip = tr("Give the chosen ship every value the other file holds");
     if (ship && ship->kind == ShipDifference::Kind::Added)
@@ -499,8 +561,13 @@ void CCompareDock::OnActivated()
         return;
     ShowChosenInBrowser();
     m_columns->setFocus();
-    if (m_columns->rowCount() > 0 && !m_columns->currentIndex().isValid())
+    if (m_columns->rowCount() == 0)
+        return;
+    // A column is chosen at once, so that Take Column works without another key.
+    if (!m_columns->currentIndex().isValid())
         m_columns->setCurrentCell(0, 0);
+    if (!m_columns->selectionModel()->hasSelection())
+        m_columns->selectRow(m_columns->currentRow());
 }
 
 void CCompareDock::ShowChosenInBrowser()
@@ -508,7 +575,7 @@ void CCompareDock::ShowChosenInBrowser()
     const ShipDifference* ship = Chosen();
     if (!ship || ship->kind == ShipDifference::Kind::Added || !m_view.CanChangeRows())
         return;
-    m_view.ShowShip(ship->race, ship->className);
+    m_view.ShowShip(ship->thisRow);
 }
 
 const ShipDifference* CCompareDock::FreshChosen()
@@ -560,8 +627,6 @@ void CCompareDock::TakeWholeShip()
         done = tr("%1 was added.");
         break;
     case ShipDifference::Kind::Removed:
-        if (taken.occurrence > 1)
-            return;
         m_taker.DeleteShip(taken);
         done = tr("%1 was deleted.");
         break;

@@ -28,6 +28,7 @@ namespace keelmark::gui {
 
 class CKeelmarkDoc;
 class CKeelmarkView;
+struct TableChange;
 
 /// The compare dock: File > Compare With... reads a second spec file and lists the ships
 /// that differ between the open table ("this file") and it ("the other file"): changed,
@@ -39,7 +40,7 @@ class CKeelmarkView;
 /// The comparison is of the table as it stands: it is made again after every edit of the
 /// document (a moment later, so that typing is not held up; while the dock is hidden, when
 /// it is shown), after a file is opened, and by "Refresh", which also reads the other
-/// file again.
+/// file again. After edits of columns only the rows edited are compared again.
 class CCompareDock : public QDockWidget {
     Q_OBJECT
 public:
@@ -102,6 +103,8 @@ private:
     void Recompare();
     void ShowDifferences(const std::optional<ShipDifference>& keep, const QList<int>& keepColumns);
     void AddGroup(const QString& title, ShipDifference::Kind kind, int count);
+    /// After ships' columns were compared again: each changed ship's column count.
+    void ShowColumnCounts();
     void ShowChosenColumns(const QList<int>& keepColumns);
     void UpdateButtons();
     /// The user chose another entry of the list.
@@ -114,6 +117,9 @@ private:
     /// when it no longer differs.
     const ShipDifference* FreshChosen();
     void ScheduleRecompare();
+    /// Notes what an edit changed: rows edited in place are compared again alone, any
+    /// other change of the table makes the next comparison a whole one.
+    void NoteTableChange(const TableChange& change);
 
     CKeelmarkDoc& m_document;
     CKeelmarkView& m_view;
@@ -123,6 +129,9 @@ private:
     ShipDifferences m_differences;
     QString m_failure;  // why the table cannot be compared now
     QTimer m_recompareTimer;
+    /// What the next comparison covers: the whole table, or only these edited rows.
+    bool m_compareAll = true;
+    std::vector<int> m_editedRows;
     bool m_placed = false;
 
     QLabel* m_summary = nullptr;

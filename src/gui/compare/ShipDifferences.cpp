@@ -65,6 +65,21 @@ QStringList Notes(const TableDiff& diff)
     return notes;
 }
 
+ShipDifference FromChanged(const ChangedShip& changed, const ShipSpecTable& thisTable, bool fighters)
+{
+    const ShipRecord& record = thisTable.Records()[static_cast<std::size_t>(changed.rowA)];
+    ShipDifference ship;
+    ship.race = ToQString(record.Column(col::kRace));
+    ship.className = ToQString(record.Column(thisTable.ClassColumn()));
+    ship.occurrence = changed.occurrence;
+    ship.thisRow = changed.rowA;
+    ship.otherRow = changed.rowB;
+    for (const ColumnChange& change : changed.columns)
+        ship.columns.push_back({change.column, Label(change.column, fighters), ToQString(change.before),
+                                ToQString(change.after)});
+    return ship;
+}
+
 } // namespace
 
 ShipDifferences ShipDifferences::From(const TableDiff& diff, const ShipSpecTable& thisTable,
@@ -72,19 +87,8 @@ ShipDifferences ShipDifferences::From(const TableDiff& diff, const ShipSpecTable
 {
     ShipDifferences result;
     const bool fighters = diff.fighterFiles;
-    for (const ChangedShip& changed : diff.changed) {
-        const ShipRecord& record = thisTable.Records()[static_cast<std::size_t>(changed.rowA)];
-        ShipDifference ship;
-        ship.race = ToQString(record.Column(col::kRace));
-        ship.className = ToQString(record.Column(thisTable.ClassColumn()));
-        ship.occurrence = changed.occurrence;
-        ship.thisRow = changed.rowA;
-        ship.otherRow = changed.rowB;
-        for (const ColumnChange& change : changed.columns)
-            ship.columns.push_back({change.column, Label(change.column, fighters), ToQString(change.before),
-                                    ToQString(change.after)});
-        result.ships.push_back(std::move(ship));
-    }
+    for (const ChangedShip& changed : diff.changed)
+        result.ships.push_back(FromChanged(changed, thisTable, fighters));
     for (const LoneRow& lone : diff.added)
         result.ships.push_back(Lone(ShipDifference::Kind::Added, otherTable, lone.row, lone.occurrence));
     for (const LoneRow& lone : diff.removed)
@@ -95,7 +99,48 @@ ShipDifferences ShipDifferences::From(const TableDiff& diff, const ShipSpecTable
     result.notes = Notes(diff);
     result.fighters = fighters;
     result.comparedColumns = ComparedColumns(thisTable, otherTable);
+    result.otherRowOf = diff.matchA;
+    result.occurrenceOf = diff.occurrenceA;
+    result.thisLineEnds = diff.lineEndsA;
     return result;
+}
+
+ShipDifferences::RowCompared ShipDifferences::CompareRowAgain(int row, const ShipSpecTable& thisTable,
+                                                              const ShipSpecTable& otherTable)
+{
+    if (row < 0 || row >= static_cast<int>(otherRowOf.size()) || row >= thisTable.RecordCount())
+        return RowCompared::Refused;
+    const int otherRow = otherRowOf[static_cast<std::size_t>(row)];
+    if (otherRow < 0 || otherRow >= otherTable.RecordCount())
+        return RowCompared::Refused;
+    // A row that ends its line as the whole file does leaves the file's line ends as they
+    // were; only another line end needs the whole file looked at.
+    const bool crLf = thisTable.RowEndsWithCr(thisTable.Records()[static_cast<std::size_t>(row)]);
+    const bool sameEnds = thisLineEnds == (crLf ? LineEnds::CrLf : LineEnds::Lf);
+    if (!sameEnds && LineEndsOf(thisTable) != thisLineEnds)
+        return RowCompared::Refused;
+    const std::optional<ChangedShip> changedShip =
+        CompareShipRows(thisTable, otherTable, row, otherRow, occurrenceOf[static_cast<std::size_t>(row)]);
+    // The changed ships lead the list in this file's order.
+    auto at = ships.begin();
+    while (at != ships.end() && at->kind == ShipDifference::Kind::Changed && at->thisRow < row)
+        ++at;
+    const bool listed = at != ships.end() && at->kind == ShipDifference::Kind::Changed && at->thisRow == row;
+    if (changedShip && listed) {
+        *at = FromChanged(*changedShip, thisTable, fighters);
+        return RowCompared::Same;
+    }
+    if (changedShip) {
+        ships.insert(at, FromChanged(*changedShip, thisTable, fighters));
+        ++changed;
+        return RowCompared::Reordered;
+    }
+    if (listed) {
+        ships.erase(at);
+        --changed;
+        return RowCompared::Reordered;
+    }
+    return RowCompared::Same;
 }
 
 std::vector<ShipDifference::Column> ShipDifferences::ColumnsOf(const ShipDifference& ship) const

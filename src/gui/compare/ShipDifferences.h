@@ -3,17 +3,13 @@
 
 #pragma once
 
+#include "compare/TableDiff.h"
 #include "spec/ShipRecord.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
-
-namespace keelmark {
-class ShipSpecTable;
-struct TableDiff;
-}
 
 namespace keelmark::gui {
 
@@ -64,6 +60,11 @@ struct ShipDifferences {
     bool fighters = false;
     /// The columns compared: the ones both files' format versions store.
     std::vector<int> comparedColumns;
+    /// Per row of this file: its match in the other (-1: none) and its occurrence; and the
+    /// line ends of this file, which a note names.
+    std::vector<int> otherRowOf;
+    std::vector<int> occurrenceOf;
+    LineEnds thisLineEnds = LineEnds::CrLf;
 
     /// The columns the dock lists for `ship`: a changed ship's changed columns, an added
     /// or removed ship's compared columns that hold text.
@@ -72,6 +73,19 @@ struct ShipDifferences {
     /// Reads `diff` of `thisTable` against `otherTable`.
     static ShipDifferences From(const TableDiff& diff, const ShipSpecTable& thisTable,
                                 const ShipSpecTable& otherTable);
+
+    /// What comparing one row again did to the list of ships.
+    enum class RowCompared {
+        Refused,   ///< nothing: the whole table must be compared again
+        Same,      ///< the list is as it was, but for the columns of the row's entry
+        Reordered  ///< the row's entry came or went
+    };
+    /// Compares row `row` of `thisTable` again after its columns were edited in place (no
+    /// row added, removed or given another race or class since the comparison): its
+    /// entry among the changed ships is replaced, added or dropped. Refused, changing
+    /// nothing, where that cannot tell: a row found in one file only, a comment row, other
+    /// line ends.
+    RowCompared CompareRowAgain(int row, const ShipSpecTable& thisTable, const ShipSpecTable& otherTable);
 };
 
 } // namespace keelmark::gui

@@ -27,8 +27,10 @@ ShipTaker::ShipTaker(CKeelmarkDoc& document, CKeelmarkView& view)
 
 void ShipTaker::TakeColumns(const ShipDifference& ship, const ShipSpecTable& other, const QList<int>& columns)
 {
-    // The browser may have moved on since the ship was chosen: what is taken is shown.
-    m_view.ShowShip(ship.race, ship.className);
+    // The browser may have moved on since the ship was chosen: what is taken is shown,
+    // the very row (a second row of its race and class too), so that its derived values
+    // follow.
+    m_view.ShowShip(ship.thisRow);
     // The columns taken and the derived values that follow them undo as one step.
     const EditGroup step(m_document.Editor(),
                          columns.size() == 1 ? QString() : QCoreApplication::translate("ShipTaker", "Take Columns of %1").arg(ship.className));
@@ -77,7 +79,7 @@ bool ShipTaker::AddShip(const ShipDifference& ship, const ShipSpecTable& other, 
 
 void ShipTaker::DeleteShip(const ShipDifference& ship)
 {
-    m_view.ShowShip(ship.race, ship.className);
+    m_view.ShowShip(ship.thisRow);
     // The browser deletes the ship it shows: only when that is this row.
     if (m_view.CurrentRecordIndex() != ship.thisRow)
         return;

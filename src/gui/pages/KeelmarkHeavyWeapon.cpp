@@ -5,6 +5,7 @@
 
 #include "data/HardpointLayouts.h"
 #include "pages/PageHost.h"
+#include "rules/WeaponSlotRules.h"
 #include "spec/Columns.h"
 #include "spec/ShipRecord.h"
 #include "weapons/CWeaponEditDialog.h"
@@ -160,6 +161,12 @@ void KeelmarkHeavyWeapon::ColorCells()
 CWeaponEditDialogBase* KeelmarkHeavyWeapon::CreateEditor()
 {
     return new CWeaponEditDialog(Host(), window());
+}
+
+void KeelmarkHeavyWeapon::FitArcToType(Slot& slot) const
+{
+    if (SelectShipArc(ToSpecBytes(slot.type), ToSpecBytes(slot.arc)).clearArc)
+        slot.arc.clear();
 }
 
 void KeelmarkHeavyWeapon::LoadEditorSlot(CWeaponEditDialogBase& editor, int slot)

@@ -44,6 +44,9 @@ public:
 protected:
     CWeaponEditDialogBase* CreateEditor() override;
     void LoadEditorSlot(CWeaponEditDialogBase& editor, int slot) override;
+    /// A drone rack or ADD keeps only a reload, a direct-fire weapon anything but one, and
+    /// no weapon no arc.
+    void FitArcToType(Slot& slot) const override;
 
 private:
     QWidget* BuildHeavyWeapons();

@@ -118,12 +118,6 @@ void CArcPickPage::MarkArc(int index)
         ArcButton(i)->SetSelected(i == index);
 }
 
-void CArcPickPage::ClearArc()
-{
-    m_arcCode.clear();
-    PostToOwner(WM_WEAPON_ARC_CHANGED);
-}
-
 void CArcPickPage::OnArcClicked(int index)
 {
     const std::string_view code = m_arcs[static_cast<std::size_t>(index)].code;

@@ -51,8 +51,6 @@ protected:
     int FindArc(std::string_view code) const;
     /// Marks arc button `index` (-1: none) and deselects the others.
     void MarkArc(int index);
-    /// Empties the arc code and reports it to the owner page.
-    void ClearArc();
 
 private:
     void BuildEdgeLabels(QGroupBox& box, QSize boxUnits);

@@ -92,8 +92,8 @@ void CWeaponArc::RefreshSelection()
         ReloadButton(reload)->setVisible(seeking);
     }
     m_droneHint->setVisible(!seeking);
-    if (selection.clearArc)
-        ClearArc();
+    // An arc the type does not take is shown unmarked and kept: showing a slot changes
+    // nothing. The owner page drops it when the user chooses a type or an arc.
 }
 
 } // namespace keelmark::gui

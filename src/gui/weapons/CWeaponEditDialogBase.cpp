@@ -174,12 +174,14 @@ int CWeaponEditDialogBase::ValidateWeapon()
     const QString message = QString::fromLatin1(missing->message.data(), static_cast<qsizetype>(missing->message.size()));
     // The answer box runs its own event loop; this dialog may be gone when it returns.
     const QPointer<CWeaponEditDialogBase> self(this);
-    const bool ok = Prompts().askOkCancel(message);
-    if (!self)
-        return ok ? 1 : 2;
-    if (ok)
+    const PromptService::OkCancelAnswer answer = Prompts().askOkCancel(message);
+    // Only Cancel lets the slot be emptied; a question dismissed with Escape or the close
+    // box keeps the user on the slot as it stands.
+    if (answer == PromptService::OkCancelAnswer::Cancel)
+        return 2;
+    if (self && answer == PromptService::OkCancelAnswer::Ok)
         SelectPage(missing->page);
-    return ok ? 1 : 2;
+    return 1;
 }
 
 void CWeaponEditDialogBase::ShowFields()

@@ -52,7 +52,8 @@ public:
 
     /// Checks the slot before it is left: 0 when it is empty or complete; otherwise asks
     /// for the first missing value (OK / Cancel), shows that value's page on OK, and
-    /// returns 1 for OK and 2 for Cancel.
+    /// returns 1 for OK and 2 for Cancel. A question dismissed with Escape or the close
+    /// box returns 1 and shows no other page: the slot stays as it is.
     int ValidateWeapon();
 
     /// Copies the slot label and the slot's texts into the "Current" box.

@@ -216,6 +216,10 @@ bool CWeaponSlotPage::TypeHasShots(const QString& /*type*/) const
     return false;
 }
 
+void CWeaponSlotPage::FitArcToType(Slot& /*slot*/) const
+{
+}
+
 void CWeaponSlotPage::RefreshEditor(int slot)
 {
     if (!m_editor) {
@@ -374,7 +378,9 @@ void CWeaponSlotPage::GuideTo(SlotChange change)
 
 void CWeaponSlotPage::OnArcChanged()
 {
-    m_slots[static_cast<std::size_t>(m_current)].arc = m_editor->ArcCode();
+    Slot& slot = m_slots[static_cast<std::size_t>(m_current)];
+    slot.arc = m_editor->ArcCode();
+    FitArcToType(slot);
     GuideTo(SlotChange::Arc);
     ShowSlotFields();
     RefreshEditor(m_current);
@@ -390,6 +396,7 @@ void CWeaponSlotPage::OnTypeChanged()
     slot.type = m_editor->TypeCode();
     if (!TypeHasShots(slot.type))
         slot.shots.clear();
+    FitArcToType(slot);
     UpdateSlotCells(m_current);
     RefreshEditor(m_current);
     if (!m_editor)

@@ -116,6 +116,9 @@ protected:
     virtual void LoadEditorSlot(CWeaponEditDialogBase& editor, int slot) = 0;
     /// Whether a type uses the slot's shots (never for ship slots).
     virtual bool TypeHasShots(const QString& type) const;
+    /// After the user chose a type or an arc: empties an arc the slot's type does not
+    /// take (none by default).
+    virtual void FitArcToType(Slot& slot) const;
 
     bool event(QEvent* event) override;
 

@@ -47,9 +47,21 @@ bool MessageBoxPromptService::askYesNo(const QString& text)
     return Ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool MessageBoxPromptService::askOkCancel(const QString& text)
+PromptService::OkCancelAnswer MessageBoxPromptService::askOkCancel(const QString& text)
 {
-    return Ask(QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    QMessageBox box(QMessageBox::Question, kBoxTitle, text, QMessageBox::Ok | QMessageBox::Cancel, Owner());
+    box.setTextFormat(Qt::PlainText);
+    // Escape and the close box press a button of their own that is never shown: they are
+    // told apart from Cancel.
+    QPushButton* dismiss = box.addButton(QString(), QMessageBox::RejectRole);
+    dismiss->hide();
+    box.setEscapeButton(dismiss);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Ok))
+        return OkCancelAnswer::Ok;
+    if (box.clickedButton() == box.button(QMessageBox::Cancel))
+        return OkCancelAnswer::Cancel;
+    return OkCancelAnswer::Dismissed;
 }
 
 PromptService::SaveAnswer MessageBoxPromptService::askSaveChanges(const QString& documentName)

@@ -13,7 +13,7 @@ class MessageBoxPromptService : public PromptService {
 public:
     void inform(const QString& text) override;
     bool askYesNo(const QString& text) override;
-    bool askOkCancel(const QString& text) override;
+    OkCancelAnswer askOkCancel(const QString& text) override;
     SaveAnswer askSaveChanges(const QString& documentName) override;
     ChangedFileAnswer askChangedFile(const QString& path) override;
     void beep() override;

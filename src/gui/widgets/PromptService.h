@@ -18,6 +18,9 @@ public:
     enum class SaveAnswer { Save, Discard, Cancel };
     /// Answer to the question what to do with a file another program changed.
     enum class ChangedFileAnswer { Reload, Overwrite, Cancel };
+    /// Answer to an OK/Cancel question: one of the buttons, or neither (Escape or the
+    /// close box), which Cancel must not be taken for where Cancel throws something away.
+    enum class OkCancelAnswer { Ok, Cancel, Dismissed };
 
     virtual ~PromptService() = default;
 
@@ -25,8 +28,8 @@ public:
     virtual void inform(const QString& text) = 0;
     /// A Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
-    /// An OK/Cancel question; true for OK.
-    virtual bool askOkCancel(const QString& text) = 0;
+    /// An OK/Cancel question.
+    virtual OkCancelAnswer askOkCancel(const QString& text) = 0;
     /// Whether to save the changes of the document named `documentName`.
     virtual SaveAnswer askSaveChanges(const QString& documentName) = 0;
     /// The file `path` was changed by another program since it was opened or saved:

@@ -65,10 +65,10 @@ bool ScriptedPromptService::askYesNo(const QString& text)
     return Take(m_yesNo, false);
 }
 
-bool ScriptedPromptService::askOkCancel(const QString& text)
+PromptService::OkCancelAnswer ScriptedPromptService::askOkCancel(const QString& text)
 {
     m_history.append({Kind::OkCancel, text});
-    return Take(m_okCancel, false);
+    return Take(m_okCancel, OkCancelAnswer::Cancel);
 }
 
 PromptService::SaveAnswer ScriptedPromptService::askSaveChanges(const QString& documentName)

@@ -28,7 +28,8 @@ public:
     };
 
     void QueueYesNo(bool yes) { m_yesNo.enqueue(yes); }
-    void QueueOkCancel(bool ok) { m_okCancel.enqueue(ok); }
+    void QueueOkCancel(bool ok) { m_okCancel.enqueue(ok ? OkCancelAnswer::Ok : OkCancelAnswer::Cancel); }
+    void QueueOkCancelAnswer(OkCancelAnswer answer) { m_okCancel.enqueue(answer); }
     void QueueSaveAnswer(SaveAnswer answer) { m_saveAnswers.enqueue(answer); }
     void QueueChangedFileAnswer(ChangedFileAnswer answer) { m_changedFileAnswers.enqueue(answer); }
     void QueueOpenFile(const QString& path) { m_openFiles.enqueue(path); }
@@ -50,7 +51,7 @@ public:
 
     void inform(const QString& text) override;
     bool askYesNo(const QString& text) override;
-    bool askOkCancel(const QString& text) override;
+    OkCancelAnswer askOkCancel(const QString& text) override;
     SaveAnswer askSaveChanges(const QString& documentName) override;
     ChangedFileAnswer askChangedFile(const QString& path) override;
     void beep() override;
@@ -66,7 +67,7 @@ private:
     QList<Prompt> m_history;
     QStringList m_openFolders;
     QQueue<bool> m_yesNo;
-    QQueue<bool> m_okCancel;
+    QQueue<OkCancelAnswer> m_okCancel;
     QQueue<SaveAnswer> m_saveAnswers;
     QQueue<ChangedFileAnswer> m_changedFileAnswers;
     QQueue<QString> m_openFiles;
