@@ -4,6 +4,7 @@
 #include "app/CKeelmarkApp.h"
 #include "app/CMainFrame.h"
 #include "app/Translations.h"
+#include "app/Zoom.h"
 #include "art/ContactSheet.h"
 
 #include <QApplication>
@@ -30,6 +31,13 @@ int main(int argc, char* argv[])
             std::fputs(output.toLocal8Bit().constData(), stdout);
             return 0;
         }
+        if (!early.zoomText.isEmpty() && early.zoomPercent == 0)
+            std::fprintf(stderr, "keelmark: --zoom %s: not a percentage from %d to %d, ignored\n",
+                         qPrintable(early.zoomText), keelmark::gui::Zoom::kCommandLineMin,
+                         keelmark::gui::Zoom::kCommandLineMax);
+        // Qt takes the zoom from the environment as the application object is made.
+        if (early.contactSheet.isEmpty())
+            keelmark::gui::Zoom::ApplyBeforeStart(early.zoomPercent, argc, argv);
     }
     QApplication application(argc, argv);
     // The desktop shell matches the window to its entry and icon by this name.

@@ -52,6 +52,9 @@ namespace settings {
 inline const Setting<int> kRangeCheck{"Settings/RangeCheck", 1};
 inline const Setting<int> kToolTip{"Settings/ToolTip", 1};
 inline const Setting<int> kWeaponBit{"Settings/WeaponBit", 1};
+/// The zoom of the whole program in percent; missing, the first start stores the one
+/// that suits the screen.
+inline const Setting<int> kZoom{"Settings/Zoom", 100};
 inline const Setting<int> kWindowX{"WindowPosition/x", -1};
 inline const Setting<int> kWindowY{"WindowPosition/y", -1};
 inline const Setting<QString> kDataPath{"Img/Path", QStringLiteral(".\\dat\\")};

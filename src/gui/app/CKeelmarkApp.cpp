@@ -7,6 +7,7 @@
 #include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "app/DocumentRecovery.h"
+#include "app/Zoom.h"
 #include "browser/CKeelmarkView.h"
 #include "widgets/PromptService.h"
 #include "widgets/ToolTipGate.h"
@@ -42,6 +43,9 @@ struct CommandLine {
     QCommandLineOption ratio{QStringLiteral("dpr"),
                              QStringLiteral("Device pixel ratio of the contact sheet (default 1)."),
                              QStringLiteral("ratio"), QStringLiteral("1")};
+    QCommandLineOption zoom{QStringLiteral("zoom"),
+                            QStringLiteral("Show the program at this zoom for this run (50 to 400)."),
+                            QStringLiteral("percent")};
     QCommandLineOption timings{QStringLiteral("report-timings")};
     QCommandLineOption recoveryInterval{QStringLiteral("recovery-interval"), QString(), QStringLiteral("ms")};
 
@@ -54,7 +58,7 @@ struct CommandLine {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         timings.setFlags(QCommandLineOption::HiddenFromHelp);
         recoveryInterval.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOptions({help, version, contactSheet, ratio, timings, recoveryInterval});
+        parser.addOptions({help, version, contactSheet, ratio, zoom, timings, recoveryInterval});
         parser.addPositionalArgument(QStringLiteral("file"),
                                      QStringLiteral("Spec file to open (a ship or fighter table)."),
                                      QStringLiteral("[file]"));
@@ -98,6 +102,8 @@ CKeelmarkApp::StartOptions CKeelmarkApp::ParseCommandLine(const QStringList& arg
     const double ratioValue = line.parser.value(line.ratio).toDouble(&ratioRead);
     if (ratioRead && ratioValue > 0 && ratioValue <= 8)
         options.devicePixelRatio = ratioValue;
+    options.zoomText = line.parser.value(line.zoom);
+    options.zoomPercent = Zoom::ParsePercent(options.zoomText);
     bool intervalRead = false;
     const int interval = line.parser.value(line.recoveryInterval).toInt(&intervalRead);
     if (intervalRead && interval > 0)

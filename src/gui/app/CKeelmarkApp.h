@@ -32,6 +32,9 @@ public:
         int recoveryIntervalMs = 60 * 1000; ///< how often unsaved changes are kept
         bool showHelp = false;      ///< print the command-line help and quit
         bool showVersion = false;   ///< print the program name and version and quit
+        /// --zoom for this run in percent; 0 when not given or not a usable percentage
+        int zoomPercent = 0;
+        QString zoomText;           ///< the --zoom value as given
     };
 
     CKeelmarkApp();

@@ -9,6 +9,8 @@
 #include "app/CKeelmarkDoc.h"
 #include "app/KeyStateIndicators.h"
 #include "app/TableEditor.h"
+#include "app/Zoom.h"
+#include "app/ZoomMenu.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
 #include "browser/ProblemsPanel.h"
@@ -136,10 +138,11 @@ void CMainFrame::PlaceWindow()
 {
     // The window manager places the window only when both stored coordinates are
     // negative; a single negative one is taken as it is.
+    // The stored position is in the screen's pixels, the frame's in zoomed ones.
     const int x = settings::kWindowX.Read();
     const int y = settings::kWindowY.Read();
     if (x >= 0 || y >= 0)
-        move(x, y);
+        move(Zoom::FromScreenPixels(QPoint(x, y)));
     setFixedSize(kWidth, kHeight);
 }
 
@@ -369,6 +372,8 @@ void CMainFrame::CreateMenus()
     QMenu* settingsMenu = menuBar()->addMenu(tr("&Settings"));
     settingsMenu->addAction(Action(kEnableToolTips));
     settingsMenu->addAction(Action(kEnableRangeCheck));
+    settingsMenu->addSeparator();
+    settingsMenu->addMenu(new ZoomMenu(*this));
 
     menuBar()->addAction(Action(kAppAbout));
 }
@@ -665,8 +670,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_view)
         m_view->CommitCurrentShip();
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
-        settings::kWindowX.Write(pos().x());
-        settings::kWindowY.Write(pos().y());
+        const QPoint stored(settings::kWindowX.Read(), settings::kWindowY.Read());
+        const QPoint position = Zoom::ToScreenPixels(pos(), stored);
+        settings::kWindowX.Write(position.x());
+        settings::kWindowY.Write(position.y());
     }
     if (m_document.SaveModified()) {
         event->accept();
