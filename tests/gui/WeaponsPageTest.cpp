@@ -628,9 +628,14 @@ void WeaponsPageTest::dismissedQuestionKeepsTheSlotAsStored()
         const CWeaponSlotPage::Slot slot = f.weapons.SlotOnPage(4);
         QCOMPARE(slot.number + slot.type + slot.arc, QStringLiteral("1DroA"));
     }
-    QCOMPARE(f.editor.Prompts().Texts(ScriptedPromptService::Kind::OkCancel),
-             QStringList(3, QStringLiteral("Weapon Arc Must be Set")));
+    // Leaving the ship asks once more; dismissed, it keeps the ship and the slot.
+    f.editor.Prompts().QueueOkCancelAnswer(PromptService::OkCancelAnswer::Dismissed);
     f.weapons.SelectClass(QStringLiteral("K-F5"));
+    QCOMPARE(f.editor.Prompts().Texts(ScriptedPromptService::Kind::OkCancel),
+             QStringList(4, QStringLiteral("Weapon Arc Must be Set")));
+    QVERIFY(f.weapons.Dialog());
+    const CWeaponSlotPage::Slot kept = f.weapons.SlotOnPage(4);
+    QCOMPARE(kept.number + kept.type + kept.arc, QStringLiteral("1DroA"));
     QCOMPARE(f.editor.Document().Table().ToSpecText(), before);
     QVERIFY(!f.editor.Document().IsModified());
 }
