@@ -4,7 +4,7 @@
 <context>
     <name>MessageBoxPromptService</name>
     <message>
-        <location filename="../src/gui/widgets/MessageBoxPromptService.cpp" line="+57"/>
+        <location filename="../src/gui/widgets/MessageBoxPromptService.cpp" line="+69"/>
         <source>Save changes to %1?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -79,7 +79,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
     <name>Race</name>
     <message>
         <location filename="../src/gui/browser/CAddShipDlg.cpp" line="+38"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+74"/>
+        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+76"/>
         <source>Federation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -294,7 +294,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
     <message>
         <location line="+10"/>
         <location line="+20"/>
-        <location filename="../src/gui/pages/KeelmarkHeavyWeapon.cpp" line="+77"/>
+        <location filename="../src/gui/pages/KeelmarkHeavyWeapon.cpp" line="+78"/>
         <location line="+3"/>
         <source>Base</source>
         <translation type="unfinished"></translation>
@@ -328,7 +328,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/pages/KeelmarkGenPage.cpp" line="+97"/>
+        <location filename="../src/gui/pages/KeelmarkGenPage.cpp" line="+94"/>
         <source>Hull</source>
         <translation type="unfinished"></translation>
     </message>
@@ -541,12 +541,12 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>ShipTaker</name>
     <message>
-        <location filename="../src/gui/compare/ShipTaker.cpp" line="+31"/>
+        <location filename="../src/gui/compare/ShipTaker.cpp" line="+36"/>
         <source>Take Columns of %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>Take Ship %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -680,7 +680,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CCompareDock</name>
     <message>
-        <location filename="../src/gui/compare/CCompareDock.cpp" line="+73"/>
+        <location filename="../src/gui/compare/CCompareDock.cpp" line="+76"/>
         <source>Error reading file
 </source>
         <translation type="unfinished"></translation>
@@ -712,7 +712,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>Comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -818,12 +818,12 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Compare with %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+89"/>
         <source>No spec file is open.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -859,7 +859,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+93"/>
         <source>Choose a ship to see its columns.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -875,11 +875,6 @@ it is provided as is, without warranty of any kind.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source> The browser shows the first ship of this race and class.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>%1 is only in the other file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -896,11 +891,6 @@ it is provided as is, without warranty of any kind.</source>
     <message>
         <location line="+2"/>
         <source>%1 is only in this file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> The browser deletes the first ship of this race and class only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -924,7 +914,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+81"/>
         <source>%1 now holds what the other file holds.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,7 +924,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>%1 was deleted.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1153,7 +1143,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CKeelmarkApp</name>
     <message>
-        <location filename="../src/gui/app/CKeelmarkApp.cpp" line="+185"/>
+        <location filename="../src/gui/app/CKeelmarkApp.cpp" line="+195"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1187,7 +1177,12 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+15"/>
+        <source>The file holds a zero byte at offset %1 (line %2). Reading stops there: the ships from that line on are not shown. They are kept and written back unchanged when the file is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <location line="+8"/>
         <source>save</source>
         <translation type="unfinished"></translation>
@@ -1203,13 +1198,13 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+143"/>
         <source>Cannot %1 the file %2.
 %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/app/CKeelmarkDoc.h" line="+28"/>
+        <location filename="../src/gui/app/CKeelmarkDoc.h" line="+29"/>
         <source>Spec Files (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1227,7 +1222,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+122"/>
         <source>Race</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1237,7 +1232,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Full Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1248,7 +1243,7 @@ it is provided as is, without warranty of any kind.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Change</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1294,28 +1289,53 @@ it is provided as is, without warranty of any kind.</source>
     </message>
     <message>
         <location line="+50"/>
-        <location line="+712"/>
+        <location line="+953"/>
         <source>Invalid Spec File Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-613"/>
+        <location line="-849"/>
         <source>Invalid spec file version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+181"/>
+        <location line="+129"/>
+        <source>the Orion cartels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the empires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: moves the shown ship to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the shown ship to %1 and show %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show %1 and their first ship list, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+253"/>
         <source>Move %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-72"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+374"/>
         <source>Ship must have a class name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1335,7 +1355,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Are you sure you want to delete this ship?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1345,12 +1365,12 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1366,7 +1386,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+300"/>
         <source>%1, changed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1379,12 +1399,12 @@ Do you with to overwrite the current selection?</source>
 <context>
     <name>keelmark::gui::CMainFrame</name>
     <message>
-        <location filename="../src/gui/app/CMainFrame.cpp" line="+48"/>
+        <location filename="../src/gui/app/CMainFrame.cpp" line="+50"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+129"/>
         <source>&amp;New</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1465,23 +1485,23 @@ Do you with to overwrite the current selection?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+335"/>
+        <location line="+338"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-338"/>
         <source>Undo the last action</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+332"/>
+        <location line="+335"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location line="-335"/>
         <source>Redo the last action undone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1631,13 +1651,13 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+289"/>
+        <location line="+12"/>
+        <location line="+310"/>
         <source>Recent File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-309"/>
         <source>Open this file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1657,7 +1677,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1673,7 +1693,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+56"/>
         <source>Saved %1: no ship changed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1859,7 +1879,14 @@ Weapon</source>
 <context>
     <name>keelmark::gui::DocumentRecovery</name>
     <message>
-        <location filename="../src/gui/app/DocumentRecovery.cpp" line="+122"/>
+        <location filename="../src/gui/app/DocumentRecovery.cpp" line="+129"/>
+        <source>Keelmark was not closed properly while %1 had unsaved changes.
+They were kept on %2, and the file has been changed on disk since: after restoring them, Save asks before it overwrites the file.
+Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Keelmark was not closed properly while %1 had unsaved changes.
 They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
@@ -1999,12 +2026,12 @@ They were kept on %2. Restore them?</source>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>UI</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-7"/>
+        <location line="-8"/>
         <source>Interface picture</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2014,7 +2041,7 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>H:  0</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2167,7 +2194,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::KeyStateIndicators</name>
     <message>
-        <location filename="../src/gui/app/KeyStateIndicators.cpp" line="+31"/>
+        <location filename="../src/gui/app/KeyStateIndicators.cpp" line="+32"/>
         <source>CAPS</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2248,12 +2275,12 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Kinds of problem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+91"/>
         <source>&amp;Hide &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2299,8 +2326,51 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::TableEditor</name>
     <message>
-        <location filename="../src/gui/app/TableEditor.cpp" line="+456"/>
+        <location filename="../src/gui/app/TableEditor.cpp" line="+485"/>
         <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::ZoomMenu</name>
+    <message>
+        <location filename="../src/gui/app/ZoomMenu.cpp" line="+42"/>
+        <source>&amp;Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show the whole program at %1 % of its size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Zoom %1 % takes effect when Keelmark starts again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Zoom %1 % takes effect when Keelmark starts without QT_SCALE_FACTOR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Restart Keelmark now to show it at %1 %?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Keelmark could not be started again. Start it yourself to see the new zoom.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
