@@ -62,8 +62,9 @@ int RunImport(const ArchiveArgs& args, Io&)
     ShipSpecTable table = LoadEditableTable(args.file);
     // The editor's reading and its texts: the same file is refused the same way.
     ExchangeContent content;
+    // A file cut short or unreadable is refused whole, before the table is touched.
     if (const ExchangeLoad load = LoadExchangeFile(args.input, content); !load.result)
-        throw CommandFailure{load.result.message};
+        throw BadInputFailure{load.result.message};
     const ImportOutcome outcome = ImportShip(table, content);
     if (!outcome.result)
         throw CommandFailure{outcome.result.message};

@@ -36,6 +36,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     } catch (const UsageFailure& failure) {
         err << "keelmark-cli: " << failure.message << '\n';
         return kExitUsage;
+    } catch (const BadInputFailure& failure) {
+        err << "keelmark-cli: " << failure.message << '\n';
+        return kExitBadInput;
     } catch (const CommandFailure& failure) {
         err << "keelmark-cli: " << failure.message << '\n';
         return kExitFailure;

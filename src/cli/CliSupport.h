@@ -48,6 +48,12 @@ struct UsageFailure {
     std::string message;
 };
 
+/// An input file that cannot be taken at all, such as an exchange file cut short; exit
+/// code 2 and a one-line message.
+struct BadInputFailure {
+    std::string message;
+};
+
 /// Reads and parses a spec file; throws CommandFailure for an unreadable file or a text
 /// that is not a spec file.
 ShipSpecTable LoadTable(const std::string& path);

@@ -96,11 +96,11 @@ TEST(CliArchive, RefusalsAndUsageErrors)
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
         {{"import", copy, (folder / "f.exp").string()}, 1,
          "This file is for the fighter spec file. Please open the fighter spec file and try again"},
-        {{"import", copy, (folder / "junk.exp").string()}, 1, "Invalid file type"},
-        {{"import", copy, (folder / "cut.exp").string()}, 1, "Invalid file type"},
-        {{"import", copy, (folder / "missing.exp").string()}, 1, "missing.exp"},
+        {{"import", copy, (folder / "junk.exp").string()}, 2, "Invalid file type"},
+        {{"import", copy, (folder / "cut.exp").string()}, 2, "Invalid file type"},
+        {{"import", copy, (folder / "missing.exp").string()}, 2, "missing.exp"},
         // The texts of the editor's reading of an exchange file.
-        {{"import", copy, (folder / "folder.exp").string()}, 1, "folder.exp: is not a plain file"},
+        {{"import", copy, (folder / "folder.exp").string()}, 2, "folder.exp: is not a plain file"},
         {{"import", (folder / "old.txt").string(), (folder / "f.exp").string()}, 1,
          "Invalid Spec File Version"},
         {{"export", copy, "Federation", "F-XX", (folder / "x.exp").string()}, 1, "no ship"},
