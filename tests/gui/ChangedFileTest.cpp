@@ -75,8 +75,7 @@ void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
     // one or not; only the contents can then tell the file changed.
     QString theirName = QStringLiteral("Their Name");
     if (sameSize)
-        theirName = original.isEmpty() || original[0] == u'X' ? QString(original).replace(0, 1, u'Y')
-                                                                : QString(original).replace(0, 1, u'X');
+        theirName = QString(original).replace(0, 1, original[0] == u'X' ? u'Y' : u'X');
     QByteArray theirs = FileBytesOrEmpty(path);
     const qsizetype size = theirs.size();
     QVERIFY(theirs.contains("\t" + original.toLatin1() + "\t"));
