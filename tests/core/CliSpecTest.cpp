@@ -53,23 +53,30 @@ TEST(CliSpec, ExitCodesAndMessages)
 {
     TempFolder folder;
     test::WriteBytes(folder / "notes.txt", "Ship notes\r\nno title line here\r\n");
+    // The commands run on copies, so a refused set that wrote anyway shows as a changed copy.
+    const std::string sampleShips = ReadBytes(kShips);
+    const std::string sampleFighters = ReadBytes(kFighters);
+    test::WriteBytes(folder / "ships.txt", sampleShips);
+    test::WriteBytes(folder / "fighters.txt", sampleFighters);
+    const std::string ships = (folder / "ships.txt").string();
+    const std::string fighters = (folder / "fighters.txt").string();
     const std::vector<std::tuple<std::vector<std::string>, int, std::string>> cases = {
         {{"info", (folder / "notes.txt").string()}, 1, "not a spec file"},
         {{"info", (folder / "missing.txt").string()}, 1, "missing.txt"},
         {{"info", folder.Path().string()}, 1, "is a folder"},
-        {{"get", kShips, "Federation", "F-XX"}, 1, "no ship"},
-        {{"get", kShips, "federation", "F-CA"}, 1, "no ship"},
+        {{"get", ships, "Federation", "F-XX"}, 1, "no ship"},
+        {{"get", ships, "federation", "F-CA"}, 1, "no ship"},
         {{}, 2, ""},
-        {{"frobnicate", kShips}, 2, ""},
-        {{"get", kShips}, 2, ""},
-        {{"set", kShips, "Federation", "F-CA", "4"}, 2, "COL=TEXT"},
-        {{"set", kShips, "Federation", "F-CA", "163=x"}, 2, "0 to 162"},
-        {{"set", kShips, "Federation", "F-CA", "x=1"}, 2, "0 to 162"},
-        {{"set", kShips, "Federation", "F-CA", "106=1"}, 2, "not stored"},
-        {{"set", kShips, "Federation", "F-CA", "20=1\\t2"}, 2, "tab"},
-        {{"set", kShips, "Federation", "F-CA", "162=a\\nb"}, 2, "line feed"},
-        {{"set", kShips, "Federation", "F-CA", "20=\\q"}, 2, "unknown escape"},
-        {{"set", kFighters, "Federation", "F-14", "40=1"}, 2, "not stored"},
+        {{"frobnicate", ships}, 2, ""},
+        {{"get", ships}, 2, ""},
+        {{"set", ships, "Federation", "F-CA", "4"}, 2, "COL=TEXT"},
+        {{"set", ships, "Federation", "F-CA", "163=x"}, 2, "0 to 162"},
+        {{"set", ships, "Federation", "F-CA", "x=1"}, 2, "0 to 162"},
+        {{"set", ships, "Federation", "F-CA", "106=1"}, 2, "not stored"},
+        {{"set", ships, "Federation", "F-CA", "20=1\\t2"}, 2, "tab"},
+        {{"set", ships, "Federation", "F-CA", "162=a\\nb"}, 2, "line feed"},
+        {{"set", ships, "Federation", "F-CA", "20=\\q"}, 2, "unknown escape"},
+        {{"set", fighters, "Federation", "F-14", "40=1"}, 2, "not stored"},
     };
     for (const auto& [args, code, message] : cases) {
         const CliRun run = Cli(args);
@@ -79,7 +86,8 @@ TEST(CliSpec, ExitCodesAndMessages)
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
     }
-    EXPECT_EQ(ReadBytes(kShips), ReadBytes(SourcePath("samples/shiplist.txt")));
+    EXPECT_TRUE(ReadBytes(ships) == sampleShips);
+    EXPECT_TRUE(ReadBytes(fighters) == sampleFighters);
 }
 
 TEST(CliSpec, HelpIsGenerated)
@@ -110,8 +118,11 @@ TEST(CliSpec, ListsShipsInTableOrder)
 TEST(CliSpec, SetWritesEscapedTextsAndGetShowsThem)
 {
     TempFolder folder;
+    const std::string before = ReadBytes(kShips);
+    test::WriteBytes(folder / "source.txt", before);
+    const std::string source = (folder / "source.txt").string();
     const std::string out = (folder / "edited.txt").string();
-    const CliRun set = Cli({"set", kShips, "Klingon", "K-D7", "20=31",
+    const CliRun set = Cli({"set", source, "Klingon", "K-D7", "20=31",
                          "162=Keelmark Comment:a\\\\b\\tc\\r", "-o", out});
     ASSERT_EQ(set.code, 0) << set.err;
 
@@ -124,7 +135,7 @@ TEST(CliSpec, SetWritesEscapedTextsAndGetShowsThem)
     EXPECT_EQ(lines[162], "162\tKeelmark Comment:a\\\\b\\tc\\r");
 
     // Only that row changed; the source file is untouched.
-    const std::string before = ReadBytes(kShips);
+    EXPECT_TRUE(ReadBytes(source) == before);
     const std::string after = ReadBytes(out);
     EXPECT_NE(before, after);
     EXPECT_EQ(std::count(before.begin(), before.end(), '\n'),

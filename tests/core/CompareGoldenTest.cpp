@@ -44,15 +44,49 @@ bool Updating()
     return update && std::string(update) == "1";
 }
 
-/// Compares `actual` with the expected file, or writes it when updating.
+/// Compares `actual` with the expected file, or writes it when updating. An updating run
+/// fails, so it never passes for a run that checked something.
 void ExpectGolden(const fs::path& expected, const std::string& actual)
 {
     if (Updating()) {
         test::WriteBytes(expected, actual);
+        ADD_FAILURE() << "wrote " << expected << " (KEELMARK_UPDATE_GOLDEN=1 checks nothing; "
+                      << "read the change, then run again without it)";
         return;
     }
     ASSERT_TRUE(fs::exists(expected)) << expected;
     EXPECT_EQ(actual, ReadBytes(expected)) << expected;
+}
+
+/// The lines of a --tsv diff as the diff the other way round gives them: the two sides
+/// exchanged, an added row or comment a removed one and back, sorted as the order may differ.
+std::vector<std::string> SidesSwapped(const std::string& tsv)
+{
+    std::vector<std::string> swapped;
+    for (const std::string& line : test::LinesOf(tsv)) {
+        std::vector<std::string> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab - start));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        EXPECT_EQ(fields.size(), 5u) << line;
+        if (fields.size() != 5u)
+            continue;
+        std::swap(fields[3], fields[4]);
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"added)", "removed)"},
+                                       {"removed)", "added)"}}) {
+            if (const std::size_t at = fields[2].find(from); at != std::string::npos) {
+                fields[2].replace(at, from.size(), to);
+                break;
+            }
+        }
+        swapped.push_back(fields[0] + '\t' + fields[1] + '\t' + fields[2] + '\t' + fields[3] + '\t' + fields[4]);
+    }
+    std::sort(swapped.begin(), swapped.end());
+    return swapped;
 }
 
 
@@ -73,7 +107,11 @@ TEST(CompareGolden, Diff)
         ExpectGolden(folder / "report-tsv.expected", tsv.out);
         ExpectGolden(folder / "exit-code.expected", std::to_string(report.code) + "\n");
         // Swapping the files swaps the sides of every difference.
-        EXPECT_EQ(Cli({"diff", b, a}).code, report.code);
+        const CliRun back = Cli({"diff", "--tsv", b, a});
+        EXPECT_EQ(back.code, report.code);
+        std::vector<std::string> backLines = test::LinesOf(back.out);
+        std::sort(backLines.begin(), backLines.end());
+        EXPECT_EQ(backLines, SidesSwapped(tsv.out));
     }
 }
 

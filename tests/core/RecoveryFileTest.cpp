@@ -62,10 +62,10 @@ TEST(RecoveryFile, RefusesWhatItDoesNotWrite)
 
 TEST(RecoveryFile, NamesAreStableAndDifferPerPath)
 {
-    EXPECT_EQ(RecoveryFileName("/ships/a.txt"), RecoveryFileName("/ships/a.txt"));
+    // Pinned: a later version must find the recovery file an earlier one left behind.
+    EXPECT_EQ(RecoveryFileName("/home/user/ships/shiplist.txt"), "recovery-3efcc62f707b4512.kmr");
+    EXPECT_EQ(RecoveryFileName("/ships/a.txt"), "recovery-9748b769c55ad62b.kmr");
     EXPECT_NE(RecoveryFileName("/ships/a.txt"), RecoveryFileName("/ships/b.txt"));
-    // FNV-1a of the empty text: the offset basis.
-    EXPECT_EQ(RecoveryFileName(""), "recovery-cbf29ce484222325.kmr");
 }
 
 } // namespace

@@ -151,18 +151,38 @@ TEST(TableCheck, FighterProblemsNameTheirColumns)
 
 TEST(TableCheck, RowChecksAndDuplicatesAddUpToTheTableCheck)
 {
-    // The generated file has every kind of row the table check looks at, the sample none.
+    // The generated file with a problem of every kind a ship file can have seeded into
+    // it, some rows with more than one; the sample has none.
     ShipSpecTable large;
     ASSERT_EQ(large.ParseSpecText(test::MakeLargeShipFile(600)), ParseOutcome::Parsed);
+    std::vector<ShipRecord>& records = large.Records();
     // Some duplicates, one of them on a row that also has a race problem.
-    large.Records()[10] = large.Records()[3];
-    large.Records()[20].SetColumn(col::kRace, "Vulcan");
-    large.Records()[21] = large.Records()[20];
+    records[10] = records[3];
+    records[20].SetColumn(col::kRace, "Vulcan");
+    records[21] = records[20];
+    const Columns seeds[] = {
+        {{col::kCargo, "150"}, {col::kHull, "ZZ"}},
+        {{col::SlotNumColumn(2), ""}, {col::SlotTypeColumn(2), "Ph1"}, {col::SlotArcColumn(2), "FA"}},
+        {{col::SlotNumColumn(1), "1"}, {col::SlotTypeColumn(1), "Zap"}, {col::SlotArcColumn(1), "FQ"}},
+        {{col::SlotNumColumn(1), "1"}, {col::SlotTypeColumn(1), "DroA"}, {col::SlotArcColumn(1), "FA"}},
+        {{col::kBpv, "99999"}},
+        {{col::kShieldTotal, "9999"}, {col::kTotalCrew, "9999"}},
+    };
+    int row = 100;
+    for (const Columns& seed : seeds) {
+        for (const auto& [column, text] : seed)
+            records[static_cast<std::size_t>(row)].SetColumn(column, text);
+        row += 50;
+    }
     const std::vector<RowProblem> all = CheckTable(large);
-    ASSERT_FALSE(all.empty());
     ExpectSame(all, ByRows(large));
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(),
-                            [](const RowProblem& p) { return p.kind == ProblemKind::DuplicateShip; }));
+    for (int kind = 0; kind < kProblemKindCount; ++kind) {
+        if (static_cast<ProblemKind>(kind) == ProblemKind::MissingShots)
+            continue;  // only a fighter weapon has shots
+        EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                                [&](const RowProblem& p) { return p.kind == static_cast<ProblemKind>(kind); }))
+            << ProblemKindName(static_cast<ProblemKind>(kind));
+    }
 
     ShipSpecTable sample;
     ASSERT_EQ(sample.ParseSpecText(test::ReadBytes(test::SourcePath("samples/shiplist.txt"))),

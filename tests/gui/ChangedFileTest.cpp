@@ -46,20 +46,23 @@ private slots:
 void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile_data()
 {
     QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("sameSize");      // their edit keeps the file's size
     QTest::addColumn<bool>("theirsOnDisk");  // otherwise ours
     QTest::addColumn<bool>("modified");
-    QTest::addColumn<QString>("shownName");
-    QTest::newRow("cancel") << int(Answer::Cancel) << true << true << "Our Name";
-    QTest::newRow("overwrite") << int(Answer::Overwrite) << false << false << "Our Name";
-    QTest::newRow("reload") << int(Answer::Reload) << true << false << "Their Name";
+    QTest::addColumn<bool>("theirsShown");   // otherwise "Our Name"
+    QTest::newRow("cancel") << int(Answer::Cancel) << false << true << true << false;
+    QTest::newRow("overwrite") << int(Answer::Overwrite) << false << false << false << false;
+    QTest::newRow("reload") << int(Answer::Reload) << false << true << false << true;
+    QTest::newRow("reload, same size") << int(Answer::Reload) << true << true << false << true;
 }
 
 void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
 {
     QFETCH(int, answer);
+    QFETCH(bool, sameSize);
     QFETCH(bool, theirsOnDisk);
     QFETCH(bool, modified);
-    QFETCH(QString, shownName);
+    QFETCH(bool, theirsShown);
 
     EditorHarness editor;
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
@@ -68,10 +71,16 @@ void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
     QVERIFY(!original.isEmpty());
     editor.Type(CKeelmarkView::kFullNameField, QStringLiteral("Our Name"));
 
-    // Another program renames the same ship in the file (the size changes too).
+    // Another program renames the same ship in the file, with a name as long as the old
+    // one or not; only the contents can then tell the file changed.
+    QString theirName = QStringLiteral("Their Name");
+    if (sameSize)
+        theirName = QString(original).replace(0, 1, original[0] == u'X' ? u'Y' : u'X');
     QByteArray theirs = FileBytesOrEmpty(path);
+    const qsizetype size = theirs.size();
     QVERIFY(theirs.contains("\t" + original.toLatin1() + "\t"));
-    theirs.replace("\t" + original.toLatin1() + "\t", "\tTheir Name\t");
+    theirs.replace("\t" + original.toLatin1() + "\t", "\t" + theirName.toLatin1() + "\t");
+    QCOMPARE(theirs.size() == size, sameSize);
     WriteFile(path, theirs);
 
     editor.Prompts().QueueChangedFileAnswer(static_cast<Answer>(answer));
@@ -84,10 +93,10 @@ void ChangedFileTest::saveAsksWhenAnotherProgramChangedTheFile()
         QCOMPARE(onDisk, theirs);
     } else {
         QVERIFY(onDisk.contains("\tOur Name\t"));
-        QVERIFY(!onDisk.contains("\tTheir Name\t"));
+        QVERIFY(!onDisk.contains("\t" + theirName.toLatin1() + "\t"));
     }
     QCOMPARE(editor.Document().IsModified(), modified);
-    QCOMPARE(FullName(editor), shownName);
+    QCOMPARE(FullName(editor), theirsShown ? theirName : QStringLiteral("Our Name"));
 
     // Once the editor's version and the disk agree again, the next save asks nothing.
     if (answer != int(Answer::Cancel)) {

@@ -33,9 +33,9 @@ using Kind = ScriptedPromptService::Kind;
 using Page = KeelmarkBombShut;
 constexpr int kFederation = 1;
 
-/// The sample with F-CA's crew columns replaced.
+/// The sample with F-CA's crew columns replaced, and its point value when `bpv` is given.
 QString SampleWithCrew(const EditorHarness& editor, const char* regular, const char* base,
-                       const char* deck, const char* total)
+                       const char* deck, const char* total, const char* bpv = nullptr)
 {
     const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("s.txt"));
     ShipSpecTable table = ReadTable(path);
@@ -44,6 +44,8 @@ QString SampleWithCrew(const EditorHarness& editor, const char* regular, const c
     record.SetColumn(col::kBoardingBase, base);
     record.SetColumn(col::kCrewDeck, deck);
     record.SetColumn(col::kTotalCrew, total);
+    if (bpv != nullptr)
+        record.SetColumn(col::kBpv, bpv);
     keelmark::test::WriteBytes(path.toStdString(), table.ToSpecText());
     return path;
 }
@@ -92,10 +94,12 @@ private slots:
 void HullPageTest::TotalCrewCountsHalfUnits()
 {
     EditorHarness editor;
-    QVERIFY(editor.Start({SampleWithCrew(editor, "", "", "", "")}));
+    // A stale stored point value, so only a recompute brings the column to the formula's.
+    QVERIFY(editor.Start({SampleWithCrew(editor, "", "", "", "", "1")}));
     CKeelmarkView& view = editor.View();
     QVERIFY(ShowShip(editor, kFederation, QStringLiteral("F-CA")));
     ShowPage(editor, view.HullPage());
+    QCOMPARE(Column(editor, col::kBpv), QStringLiteral("1"));
 
     editor.Type(Page::kRegularCrew, QStringLiteral("10"));
     editor.Type(Page::kDeckCrew, QStringLiteral("3"));
@@ -105,7 +109,9 @@ void HullPageTest::TotalCrewCountsHalfUnits()
     QCOMPARE(TotalShown(view), QStringLiteral("13"));
     // Each crew keystroke recomputes the point value, which commits the page.
     QCOMPARE(Column(editor, col::kTotalCrew), QStringLiteral("13"));
-    QCOMPARE(Column(editor, col::kBpv), QString::number(ComputePointValue(Shown(editor))));
+    const QString bpv = QString::number(ComputePointValue(Shown(editor)));
+    QVERIFY(bpv != QStringLiteral("1"));
+    QCOMPARE(Column(editor, col::kBpv), bpv);
 }
 
 void HullPageTest::RoundedUpTotalIsKeptWhileTheCrewStaysTheSame()

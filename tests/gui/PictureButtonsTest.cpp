@@ -459,13 +459,27 @@ void PictureButtonsTest::cellKeepsItsLaidOutSize()
     QWidget page;
     auto* placeholder = new QPushButton(&page);
     placeholder->setGeometry(5, 6, 33, 17);
+    placeholder->setText(QStringLiteral("laid out"));
     SetControlId(placeholder, 1113);
     auto* cell = new CColorCellButton;
     QVERIFY(cell->InitCell(QStringLiteral("FA"), &page, 1113, Qt::white, Qt::blue));
     QCOMPARE(cell->geometry(), QRect(5, 6, 33, 17));
+    // The cell answers to the id in the placeholder's place and shows its own caption,
+    // drawn in the text colour on the background.
+    QCOMPARE(findControl(&page, 1113), static_cast<QWidget*>(cell));
     QCOMPARE(cell->text(), QStringLiteral("FA"));
-    QCOMPARE(cell->CellId(), 1113);
-    QCOMPARE(cell->TextColor(), QColor(Qt::blue));
+    page.show();
+    const QImage shown = Shown(*cell);
+    int blue = 0;
+    int white = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            blue += QColor(shown.pixel(x, y)) == QColor(Qt::blue) ? 1 : 0;
+            white += QColor(shown.pixel(x, y)) == QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    QVERIFY(blue > 0);
+    QVERIFY(white > blue);
 }
 
 QTEST_MAIN(PictureButtonsTest)

@@ -17,9 +17,11 @@
 #include "app/DocumentRecovery.h"
 #include "browser/CKeelmarkView.h"
 #include "spec/Columns.h"
+#include "util/RecoveryFile.h"
 #include "widgets/ControlId.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -74,6 +76,7 @@ int RunChild(int argc, char** argv)
 class RecoveryTest : public QObject {
     Q_OBJECT
 private slots:
+    void killedEditorsChangesComeBack_data();
     void killedEditorsChangesComeBack();
     void restoreOverAFileChangedSince();
     void declinedRecoveryIsRemoved();
@@ -103,8 +106,18 @@ void KillEditorWithUnsavedChanges(const QString& settings, const QString& path)
     QCOMPARE(FileBytesOrEmpty(path), before);
 }
 
+void RecoveryTest::killedEditorsChangesComeBack_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("started with the file") << true;
+    // As from the desktop menu: the newest recovery file left is offered, whichever
+    // document it keeps, not an older one of another document.
+    QTest::newRow("started without a file") << false;
+}
+
 void RecoveryTest::killedEditorsChangesComeBack()
 {
+    QFETCH(bool, withFile);
     keelmark::test::TempFolder settingsFolder;
     const QString settings = QString::fromStdString(settingsFolder.Path().string());
     EditorHarness editor(settings);
@@ -114,9 +127,21 @@ void RecoveryTest::killedEditorsChangesComeBack()
     if (QTest::currentTestFailed())
         return;
 
+    // An hour older recovery file of another document, first by name.
+    const QString older = QStringLiteral("recovery-0000000000000000.kmr");
+    {
+        QFile file(QFileInfo(DocumentRecovery::FileFor(path)).dir().filePath(older));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const std::string bytes =
+            ComposeRecoveryFile({"/elsewhere/other.txt", FileBytesOrEmpty(path).toStdString(), {}});
+        QCOMPARE(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(RecoveryFiles(settings).size(), 2);
+
     // The next start offers the changes back for that file.
     editor.Prompts().QueueYesNo(true);
-    QVERIFY(editor.Start({path}));
+    QVERIFY(editor.Start(withFile ? QStringList{path} : QStringList{}));
     const QStringList asked = editor.Prompts().Texts(Kind::YesNo);
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first().contains(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
@@ -131,7 +156,8 @@ void RecoveryTest::killedEditorsChangesComeBack()
     QVERIFY(FileBytesOrEmpty(path).contains("\tUnsaved Name\t"));
     QCOMPARE(editor.Prompts().Count(Kind::ChangedFile), 0);
     QCOMPARE(editor.Frame().statusBar()->currentMessage(), QStringLiteral("Saved ships.txt: 1 ship written changed"));
-    QCOMPARE(RecoveryFiles(settings), QStringList());
+    // The other document's recovery file stays for its own start.
+    QCOMPARE(RecoveryFiles(settings), QStringList{older});
 }
 
 void RecoveryTest::restoreOverAFileChangedSince()

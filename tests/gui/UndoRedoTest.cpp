@@ -8,12 +8,15 @@
 // class box.
 
 #include "BrowserDriver.h"
+#include "FighterDriver.h"
 #include "ShipDialogDriver.h"
 #include "WeaponDriver.h"
 
 #include "app/CMainFrame.h"
 #include "archive/ExchangeFile.h"
+#include "fighters/CFightDialog.h"
 #include "pages/CPageSheet.h"
+#include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkSystems.h"
 #include "spec/Columns.h"
 #include "weapons/CWeaponEditDialog.h"
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -121,12 +125,56 @@ ShipRecord RowOf(const EditorHarness& editor, std::string_view race, std::string
     return table.Records()[static_cast<std::size_t>(row)];
 }
 
+/// A change made as a user makes it. Undone or redone, a change shows its ship; when the
+/// ship is gone, its race's first.
+struct Change {
+    const char* name;     // the step's name in the menu
+    QString shownAfterUndo;
+    QString shownAfterRedo;
+    std::function<void()> make;
+};
+
+/// Makes each change, undoes and redoes it with the keys, then undoes everything: the
+/// document is then as read and not modified.
+template <std::size_t N>
+void UndoAndRedoEach(const EditorHarness& editor, const Change (&changes)[N])
+{
+    const QUndoStack& stack = editor.Document().Editor().Stack();
+    for (const Change& change : changes) {
+        const std::string before = TableText(editor);
+        const int steps = stack.count();
+        change.make();
+        const std::string after = TableText(editor);
+        QVERIFY2(after != before, change.name);
+        QCOMPARE(stack.count(), steps + 1);
+        QCOMPARE(MenuText(editor, CMainFrame::kEditUndo), QStringLiteral("&Undo %1").arg(QLatin1String(change.name)));
+        QVERIFY(editor.Document().IsModified());
+
+        Undo(editor);
+        QVERIFY2(TableText(editor) == before, change.name);
+        QCOMPARE(ShownShip(editor), change.shownAfterUndo);
+        QCOMPARE(MenuText(editor, CMainFrame::kEditRedo), QStringLiteral("&Redo %1").arg(QLatin1String(change.name)));
+
+        Redo(editor);
+        QVERIFY2(TableText(editor) == after, change.name);
+        QCOMPARE(ShownShip(editor), change.shownAfterRedo);
+        QCOMPARE(stack.count(), steps + 1);
+    }
+
+    while (stack.canUndo())
+        Undo(editor);
+    QVERIFY(!editor.Document().IsModified());
+    QCOMPARE(MenuText(editor, CMainFrame::kEditUndo), QStringLiteral("&Undo"));
+    QVERIFY(!editor.Action(CMainFrame::kEditUndo)->isEnabled());
+}
+
 } // namespace
 
 class UndoRedoTest : public QObject {
     Q_OBJECT
 private slots:
     void everyKindOfChangeIsUndoneAndRedone();
+    void fighterChangesAreUndoneAndRedone();
     void undoAcrossASaveMarksModifiedAgain();
     void fieldKeepsItsOwnTypingUntilLeft();
     void changedShipsAreMarkedAndCommitIntoTheirRows();
@@ -139,7 +187,6 @@ void UndoRedoTest::everyKindOfChangeIsUndoneAndRedone()
     const QString path = SampleWith(editor, QStringLiteral("ships.txt"));
     const QByteArray original = FileBytes(path);
     QVERIFY(editor.Start({path}));
-    const QUndoStack& stack = editor.Document().Editor().Stack();
     const std::string start = TableText(editor);
     WeaponDriver weapons(editor);
 
@@ -154,13 +201,6 @@ void UndoRedoTest::everyKindOfChangeIsUndoneAndRedone()
         return ExchangeFileOf(editor, fresh, QStringLiteral("K-IMP.exp"));
     }();
 
-    // Undone or redone, a change shows its ship; when the ship is gone, its race's first.
-    struct Change {
-        const char* name;     // the step's name in the menu
-        QString shownAfterUndo;
-        QString shownAfterRedo;
-        std::function<void()> make;
-    };
     const Change changes[] = {
         {"Shield 1", QStringLiteral("Klingon K-D7"), QStringLiteral("Klingon K-D7"),
          [&] {
@@ -175,6 +215,25 @@ void UndoRedoTest::everyKindOfChangeIsUndoneAndRedone()
                                    Qt::LeftButton);
              });
              QVERIFY(seen.opened);
+         }},
+        {"Copy K-CPY", QStringLiteral("Klingon K-B10"), QStringLiteral("Klingon K-CPY"),
+         [&] {
+             ShowShip(editor, kKlingonButton, QStringLiteral("K-D7"));
+             const AddShipSeen seen = RunAddShipDialog({kKlingon, QStringLiteral("CPY")}, [&] {
+                 QTest::mouseClick(findControl<QPushButton>(&editor.View(), CKeelmarkView::kCopyShipButton),
+                                   Qt::LeftButton);
+             });
+             QVERIFY(seen.opened);
+         }},
+        {"User Comments", QStringLiteral("Klingon K-D7"), QStringLiteral("Klingon K-D7"),
+         [&] {
+             ShowShip(editor, kKlingonButton, QStringLiteral("K-D7"));
+             editor.View().ShipSheet()->setCurrentWidget(editor.View().CommentPage());
+             auto* box = findControl<QPlainTextEdit>(editor.View().CommentPage(), KeelmarkComments::kComments);
+             box->setFocus();
+             QTest::keyClicks(box, QStringLiteral("Refitted"));
+             LeaveField(editor);
+             QApplication::processEvents();
          }},
         {"Delete K-D5", QStringLiteral("Klingon K-D5"), QStringLiteral("Klingon K-B10"),
          [&] {
@@ -214,38 +273,56 @@ void UndoRedoTest::everyKindOfChangeIsUndoneAndRedone()
          }},
     };
 
-    for (const Change& change : changes) {
-        const std::string before = TableText(editor);
-        const int steps = stack.count();
-        change.make();
-        const std::string after = TableText(editor);
-        QVERIFY2(after != before, change.name);
-        QCOMPARE(stack.count(), steps + 1);
-        QCOMPARE(MenuText(editor, CMainFrame::kEditUndo), QStringLiteral("&Undo %1").arg(QLatin1String(change.name)));
-        QVERIFY(editor.Document().IsModified());
-
-        Undo(editor);
-        QVERIFY2(TableText(editor) == before, change.name);
-        QCOMPARE(ShownShip(editor), change.shownAfterUndo);
-        QCOMPARE(MenuText(editor, CMainFrame::kEditRedo), QStringLiteral("&Redo %1").arg(QLatin1String(change.name)));
-
-        Redo(editor);
-        QVERIFY2(TableText(editor) == after, change.name);
-        QCOMPARE(ShownShip(editor), change.shownAfterRedo);
-        QCOMPARE(stack.count(), steps + 1);
-    }
-
-    // Everything undone: the table as read, not modified, and saved byte for byte.
-    while (stack.canUndo())
-        Undo(editor);
+    UndoAndRedoEach(editor, changes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(TableText(editor) == start);
-    QVERIFY(!editor.Document().IsModified());
-    QCOMPARE(MenuText(editor, CMainFrame::kEditUndo), QStringLiteral("&Undo"));
-    QVERIFY(!editor.Action(CMainFrame::kEditUndo)->isEnabled());
     editor.Trigger(CMainFrame::kFileSave);
     QCOMPARE(FileBytes(path), original);
     QVERIFY(!editor.Document().IsModified());
     QCOMPARE(editor.Frame().statusBar()->currentMessage(), QStringLiteral("Saved ships.txt: no ship changed"));
+}
+
+void UndoRedoTest::fighterChangesAreUndoneAndRedone()
+{
+    EditorHarness editor;
+    FighterDriver fighters(editor);
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("fighters.txt"));
+    const QByteArray original = FileBytes(path);
+    QVERIFY(editor.Start({path}));
+    const std::string start = TableText(editor);
+    const Change changes[] = {
+        {"BPV", QStringLiteral("Klingon Z-V"), QStringLiteral("Klingon Z-V"),
+         [&] {
+             fighters.ShowFighter(kKlingon, QStringLiteral("Z-V"));
+             editor.Type(CFightDialog::kBpv, QStringLiteral("9"));
+             LeaveField(editor);
+             QApplication::processEvents();
+         }},
+        {"User Comments", QStringLiteral("Klingon Z-V"), QStringLiteral("Klingon Z-V"),
+         [&] {
+             fighters.ShowFighter(kKlingon, QStringLiteral("Z-V"));
+             editor.View().ShipSheet()->setCurrentWidget(editor.View().FighterCommentPage());
+             auto* box = findControl<QPlainTextEdit>(editor.View().FighterCommentPage(), KeelmarkComments::kComments);
+             box->setFocus();
+             QTest::keyClicks(box, QStringLiteral("Refit"));
+             LeaveField(editor);
+             QApplication::processEvents();
+         }},
+        // Last: the weapon edit dialog stays open.
+        {"Slot 3 Type", QStringLiteral("Klingon Z-V"), QStringLiteral("Klingon Z-V"),
+         [&] {
+             fighters.ShowFighter(kKlingon, QStringLiteral("Z-V"));
+             fighters.ClickCell(3, CWeaponSlotPage::SlotColumn::Type);
+             fighters.ChooseType(QStringLiteral("DisF"));
+         }},
+    };
+    UndoAndRedoEach(editor, changes);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(TableText(editor) == start);
+    editor.Trigger(CMainFrame::kFileSave);
+    QCOMPARE(FileBytes(path), original);
 }
 
 void UndoRedoTest::undoAcrossASaveMarksModifiedAgain()
