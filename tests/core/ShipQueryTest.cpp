@@ -77,6 +77,22 @@ TEST(ShipQuery, HeavySlotsAreTheFirstTen)
     EXPECT_EQ(any.size(), heavy.size() + 1);
 }
 
+TEST(ShipQuery, AnEmptyCellHasNoNumberToOrder)
+{
+    // A ship whose first year is not filled in is not "before 180", nor after it.
+    ShipSpecTable table = SampleShips();
+    table.Records()[static_cast<std::size_t>(table.FindRecord("Klingon", "K-C8"))].SetColumn(col::kYearFirst, "");
+    const std::vector<std::pair<std::string, Classes>> cases = {
+        {"race=Klingon and year<180 and bpv>150", {"K-B10"}},
+        {"race=Klingon and year>=180 and bpv>150", {}},
+        {"race=Klingon and not year<180 and bpv>150", {"K-C8"}},
+        {"race=Klingon and year=\"\" ", {"K-C8"}},
+        {"race=Klingon and year!=173 and bpv>150", {"K-C8"}},
+    };
+    for (const auto& [text, classes] : cases)
+        EXPECT_EQ(MatchingClasses(table, text), classes) << text;
+}
+
 TEST(ShipQuery, ComputedValuesAndProblems)
 {
     ShipSpecTable table = SampleShips();

@@ -9,6 +9,14 @@
 #include "util/AsciiCase.h"
 
 namespace keelmark {
+namespace {
+
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+} // namespace
 
 ShipQuery::ShipQuery(std::string_view text, bool fighterFile)
     : m_fighterFile(fighterFile)
@@ -86,6 +94,10 @@ bool ShipQuery::Compare(QueryOp op, std::string_view value, std::string_view tex
         return ContainsIgnoringCase(value, text);
     int order = 0;
     const std::optional<double> number = textNumber ? ParseQueryNumber(value) : std::nullopt;
+    // An empty cell holds no number: "year < 180" must not find the ships whose year is
+    // not filled in (as a text, the empty cell would sort before every number).
+    if (textNumber && !number && IsBlank(value) && op != QueryOp::Equal && op != QueryOp::NotEqual)
+        return false;
     if (number)
         order = *number < *textNumber ? -1 : (*number > *textNumber ? 1 : 0);
     else
