@@ -14,6 +14,7 @@
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"
 #include "spec/Columns.h"
+#include "util/FileIO.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
+
+#include <filesystem>
 
 using namespace keelmark;
 using namespace keelmark::gui;
@@ -564,18 +567,17 @@ void BrowserTest::refusedFilesLeaveTheFormEmptyAndUnlinked()
 
 void BrowserTest::failedReadKeepsThePreviousDocument()
 {
-    // A file of the system folder that claims 4096 bytes but reads fewer: the read fails
-    // after the file was opened.
-    const QString shortRead = QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled");
-    if (!QFileInfo(shortRead).isReadable() || QFileInfo(shortRead).size() == 0)
-        QSKIP("no file here that reads shorter than its size");
+    // A file that opens but whose read fails, as a device that reads short does.
     EditorHarness editor;
     const QString path = SampleWith(editor, QStringLiteral("ships.txt"));
+    const QString shortRead = SampleWith(editor, QStringLiteral("short-read.txt"));
     QVERIFY(editor.Start({path}));
     ClickRace(editor, kKlingonButton);
     ChooseClass(editor, QStringLiteral("K-F5"));
 
+    InjectReadFailure(std::filesystem::path(shortRead.toStdU16String()));
     editor.OpenFile(shortRead);
+    InjectReadFailure(std::nullopt);
     QCOMPARE(editor.Prompts().Count(Kind::Inform), 1);
     QCOMPARE(editor.Document().PathName(), QFileInfo(path).absoluteFilePath());
     QCOMPARE(editor.Document().Table().RecordCount(), 102);

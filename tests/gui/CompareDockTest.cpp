@@ -759,7 +759,7 @@ void CompareDockTest::FloatsBesideTheFrameOrWidensIt()
     ChooseClass(editor, QStringLiteral("K-D7"));
     editor.View().ShipSheet()->setCurrentWidget(editor.View().SystemsPage());
     editor.Type(KeelmarkSystems::kShield1, QStringLiteral("32"));
-    QTest::qWait(2 * CCompareDock::kRefreshDelayMs);
+    QVERIFY(!dock.RecompareScheduled());
     QCOMPARE(ListTexts(editor).at(1), QStringLiteral("  Klingon K-D7 / 4 columns"));
     editor.Trigger(CMainFrame::kViewCompare);
     QVERIFY(!dock.isHidden());

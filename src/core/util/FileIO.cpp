@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::optional<InjectedWriteFailure> g_injectedFailure;
+std::optional<fs::path> g_injectedReadFailure;
 
 Result Failure(const fs::path& path, std::string_view cause)
 {
@@ -351,6 +352,19 @@ std::string FileFailureCause(const Result& failure, const fs::path& path)
 void InjectWriteFailure(std::optional<InjectedWriteFailure> failure)
 {
     g_injectedFailure = failure;
+}
+
+void InjectReadFailure(std::optional<fs::path> path)
+{
+    g_injectedReadFailure = std::move(path);
+}
+
+bool ReadFailureInjected(const fs::path& path)
+{
+    if (!g_injectedReadFailure)
+        return false;
+    std::error_code error;
+    return fs::weakly_canonical(path, error) == fs::weakly_canonical(*g_injectedReadFailure, error);
 }
 
 } // namespace keelmark

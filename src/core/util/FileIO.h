@@ -53,4 +53,12 @@ struct InjectedWriteFailure {
 /// Sets (or, with nothing, clears) the injected write failure. For tests only.
 void InjectWriteFailure(std::optional<InjectedWriteFailure> failure);
 
+/// Sets (or, with nothing, clears) a read failure of the file at `path`, injected for tests
+/// of what callers do when a file opens but cannot be read whole, as a device that reads
+/// short does. For tests only.
+void InjectReadFailure(std::optional<std::filesystem::path> path);
+/// Whether a read of `path` is to fail as injected: a reader that honours the injection
+/// asks it after reading.
+bool ReadFailureInjected(const std::filesystem::path& path);
+
 } // namespace keelmark

@@ -94,7 +94,8 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
     QString failure;
     try {
         bytes = file.readAll();
-        if (bytes.size() != file.size() || file.error() != QFileDevice::NoError)
+        if (bytes.size() != file.size() || file.error() != QFileDevice::NoError
+            || ReadFailureInjected(std::filesystem::path(path.toStdU16String())))
             failure = file.errorString().isEmpty() || file.error() == QFileDevice::NoError
                 ? tr("The file could not be read whole.")
                 : file.errorString();

@@ -73,6 +73,9 @@ public:
     const ShipDifferences& Differences() const { return m_differences; }
     /// The chosen ship, or nullptr.
     const ShipDifference* Chosen() const;
+    /// Whether a comparison is due after an edit (the delay after an edit, or the one a
+    /// shown dock makes at once) and has not been made yet.
+    bool RecompareScheduled() const { return m_recompareTimer.isActive(); }
 
     QTreeWidget* ShipList() const { return m_ships; }
     QTableWidget* ColumnTable() const { return m_columns; }
