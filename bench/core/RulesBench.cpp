@@ -3,15 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CliApp.h"
 #include "rules/PointValue.h"
 #include "rules/ShipStatistics.h"
 #include "rules/TableCheck.h"
+#include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
 #include "util/FileIO.h"
 #include "TestFiles.h"
@@ -103,13 +106,55 @@ void BM_BpvCommandLargeFile(benchmark::State& state)
 }
 BENCHMARK(BM_BpvCommandLargeFile)->Unit(benchmark::kMillisecond);
 
-/// The check command's pass over the 6,000-row file.
+/// The 6,000-row file with problems of every kind a ship file can have, each seeded into
+/// a few rows spread over the file (every 97th row takes the next kind in turn), so the
+/// check spends its time composing findings as well as looking.
+ShipSpecTable SeededLargeTable()
+{
+    ShipSpecTable table = ReadTable(LargeFile());
+    std::vector<ShipRecord>& records = table.Records();
+    using Seed = std::vector<std::pair<int, std::string>>;
+    const Seed seeds[] = {
+        {{col::kRace, "Vulcan"}},
+        {{col::kCargo, "150"}},
+        {{col::kHull, "ZZ"}},
+        {{col::SlotNumColumn(2), ""}, {col::SlotTypeColumn(2), "Ph1"}, {col::SlotArcColumn(2), "FA"}},
+        {{col::SlotNumColumn(1), "1"}, {col::SlotTypeColumn(1), "Zap"}, {col::SlotArcColumn(1), "FQ"}},
+        {{col::SlotNumColumn(1), "1"}, {col::SlotTypeColumn(1), "DroA"}, {col::SlotArcColumn(1), "FA"}},
+        {{col::kBpv, "99999"}},
+        {{col::kShieldTotal, "9999"}},
+        {{col::kTotalCrew, "9999"}},
+    };
+    std::size_t next = 0;
+    for (std::size_t row = 50; row < records.size(); row += 97) {
+        if (next % (std::size(seeds) + 1) == std::size(seeds))
+            records[row] = records[row - 1];  // a duplicate of the row before
+        else
+            for (const auto& [column, text] : seeds[next % (std::size(seeds) + 1)])
+                records[row].SetColumn(column, text);
+        ++next;
+    }
+    return table;
+}
+
+/// The check command's pass over the 6,000-row file with problems seeded into it.
 void BM_CheckLargeFile(benchmark::State& state)
 {
-    const ShipSpecTable table = ReadTable(LargeFile());
+    const ShipSpecTable table = SeededLargeTable();
+    const std::vector<RowProblem> problems = CheckTable(table);
+    std::size_t kinds = 0;
+    for (int kind = 0; kind < kProblemKindCount; ++kind)
+        kinds += std::any_of(problems.begin(), problems.end(),
+                             [&](const RowProblem& p) { return p.kind == static_cast<ProblemKind>(kind); });
+    // Only a fighter weapon has shots, so a ship file cannot miss them.
+    if (kinds + 1 != static_cast<std::size_t>(kProblemKindCount)) {
+        state.SkipWithError("the seeded file lacks a kind of finding");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckTable(table).size());
     state.SetItemsProcessed(state.iterations() * kLargeRows);
+    state.counters["findings"] = static_cast<double>(problems.size());
 }
 BENCHMARK(BM_CheckLargeFile)->Unit(benchmark::kMillisecond);
 
