@@ -6,11 +6,13 @@
 //
 // - Find: each keystroke in the search field, until the list of ships found is current
 //   (target: median at most 10 ms).
-// - Problems: what follows one commit of an edit (the step pushed, the panel's findings of
-//   the changed row checked again and updated, the class box marks, the Find list) with
-//   the panel shown, against the same with it hidden; one keystroke in Shield 1 with the
-//   panel shown; a ship added or removed; and the whole check the panel runs after a file
-//   is read (target: the refresh after a commit at most 20 ms median).
+// - Problems: one commit of an edit and what follows it (the columns set and the point
+//   value stored, the step pushed, the panel's findings of the changed row checked again
+//   and updated, the class box marks, the Find list, the repaint) with the panel shown,
+//   against the same with it hidden; one keystroke in Shield 1 with the panel shown, until
+//   the widget's event returns and that plus the repaint it causes; a ship added or
+//   removed; and the whole check the panel runs after a file is read (target: a commit and
+//   the refresh after it at most 20 ms median).
 // - Memory: the undo stack after 1,000 edits of 1,000 ships (a shield and its point value
 //   each), as its own estimate and as the heap in use grew.
 //
@@ -110,16 +112,17 @@ long long HeapInUse()
 }
 
 /// One commit of an edit of row `row` through the document's writer, as a page commits;
-/// `timed` covers what follows the commit (the step closed, everything told, and the
-/// events it posted handled, the panel's repaint among them).
+/// `timed` covers the commit itself (the column set, the point value stored, the step
+/// closed) and what follows it (everything told, and the events it posted handled, the
+/// panel's repaint among them).
 void CommitShield(CKeelmarkDoc& document, int row, const std::string& value, Stopwatch* timed, Samples* samples)
 {
+    if (timed)
+        timed->Start();
     document.BeginEdit();
     ShipRecord& record = document.Table().Records()[static_cast<std::size_t>(row)];
     document.SetColumnIfChanged(record, col::kShield1, value);
     StorePointValue(document.Editor().EditRow(row));
-    if (timed)
-        timed->Start();
     document.EndEdit();
     QApplication::processEvents();
     if (timed)
@@ -180,7 +183,7 @@ int main(int argc, char** argv)
     std::printf("findings\t%d (point values %d)\n", panel->Model().Total(),
                 panel->Model().Count(ProblemKind::PointValue));
 
-    Samples shown, hidden, keystroke, rebuild;
+    Samples shown, hidden, keystroke, keystrokePainted, rebuild;
     for (int run = 0; run < 200; ++run) {
         const int row = (run * 37) % kRows;
         CommitShield(document, row, std::to_string(20 + run % 7), &timer, &shown);
@@ -217,10 +220,13 @@ int main(int argc, char** argv)
     auto* shield = findControl<QLineEdit>(view.SystemsPage(), KeelmarkSystems::kShield1);
     shield->setFocus();
     shield->end(false);
+    QApplication::processEvents();
     for (int run = 0; run < 200; ++run) {
         timer.Start();
         QTest::keyClick(shield, run % 2 == 0 ? Qt::Key_1 : Qt::Key_Backspace);
         timer.Stop(keystroke.wall, keystroke.cpu);
+        QApplication::processEvents();
+        timer.Stop(keystrokePainted.wall, keystrokePainted.cpu);
     }
     frame.ProblemsDock()->hide();
     QApplication::processEvents();
@@ -230,9 +236,10 @@ int main(int argc, char** argv)
     }
 
     Print("Find keystroke, list current (target 10 ms)", keystrokes);
-    Print("after a commit, Problems shown (target 20 ms)", shown);
-    Print("after a commit, Problems hidden", hidden);
-    Print("keystroke in Shield 1, Problems shown", keystroke);
+    Print("a commit and what follows, Problems shown (target 20 ms)", shown);
+    Print("a commit and what follows, Problems hidden", hidden);
+    Print("keystroke in Shield 1, Problems shown, handled", keystroke);
+    Print("keystroke in Shield 1, Problems shown, handled and repainted", keystrokePainted);
     Print("after a ship added or removed, Problems shown", rowsMoved);
     Print("whole check (a file read, a table kind changed)", rebuild);
 
