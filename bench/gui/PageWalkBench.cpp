@@ -4,10 +4,12 @@
 // Times looking at ships as a user does: a generated ship file is opened, every ship of
 // every race is shown, and each of its five pages is brought to the front (each page
 // shown commits the ship and reloads every page). Prints the time per ship shown and per
-// page shown, and checks that the walk changed nothing.
+// page shown, wall clock and CPU time of the thread, and checks that the walk changed
+// nothing.
 //
 //   keelmark_page_walk_bench [ROWS]      (default 6000; runs on the offscreen platform)
 
+#include "Stopwatch.h"
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 #include "TestFiles.h"
@@ -19,11 +21,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace keelmark::gui;
 using namespace keelmark::gui::test;
@@ -40,27 +42,31 @@ int main(int argc, char** argv)
     const std::string bytes = keelmark::test::MakeLargeShipFile(rows);
     keelmark::test::WriteBytes(path, bytes);
 
-    QElapsedTimer timer;
-    timer.start();
+    // One sample each: the open, the ships shown, the pages shown.
+    std::vector<double> wall, cpu;
+    Stopwatch timer;
+    timer.Start();
     if (!editor.Start({QString::fromStdString(path.string())}))
         return 1;
-    const qint64 openMs = timer.elapsed();
+    timer.Stop(wall, cpu);
 
     CPageSheet* sheet = editor.View().ShipSheet();
     int ships = 0;
-    timer.restart();
+    timer.Start();
     ForEachShip(editor, [&](int) { ++ships; });
-    const qint64 selectNs = timer.nsecsElapsed();
+    timer.Stop(wall, cpu);
 
     int pages = 0;
-    timer.restart();
+    timer.Start();
     ForEachShip(editor, [&](int) {
         for (int tab = sheet->count() - 1; tab >= 0; --tab) {
             ShowPage(editor, sheet->widget(tab));
             ++pages;
         }
     });
-    const qint64 walkNs = timer.nsecsElapsed();
+    timer.Stop(wall, cpu);
+    if (ships == 0 || pages == 0)
+        return 1;
 
     const bool modified = editor.Document().IsModified();
     editor.Trigger(CMainFrame::kFileSave);
@@ -68,11 +74,12 @@ int main(int argc, char** argv)
     saved.open(QIODevice::ReadOnly);
     const bool identical = saved.readAll() == QByteArray::fromStdString(bytes);
 
-    std::printf("rows %d, ships shown %d, open %lld ms\n", rows, ships, static_cast<long long>(openMs));
-    std::printf("ship shown (class chosen, pages committed and loaded): %.3f ms per ship\n",
-                selectNs / 1e6 / ships);
-    std::printf("page shown (ship committed, all pages reloaded): %.3f ms per page, %.3f ms per ship of %d pages\n",
-                walkNs / 1e6 / pages, walkNs / 1e6 / ships, sheet->count());
+    std::printf("rows %d, ships shown %d, open wall %.1f ms cpu %.1f ms\n", rows, ships, wall[0], cpu[0]);
+    std::printf("ship shown (class chosen, pages committed and loaded): wall %.3f ms cpu %.3f ms per ship\n",
+                wall[1] / ships, cpu[1] / ships);
+    std::printf("page shown (ship committed, all pages reloaded): wall %.3f ms cpu %.3f ms per page, "
+                "wall %.3f ms cpu %.3f ms per ship of %d pages\n",
+                wall[2] / pages, cpu[2] / pages, wall[2] / ships, cpu[2] / ships, sheet->count());
     std::printf("document modified: %s; saved file identical: %s\n", modified ? "yes" : "no",
                 identical ? "yes" : "no");
     return modified || !identical ? 1 : 0;

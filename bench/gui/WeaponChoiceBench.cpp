@@ -4,11 +4,12 @@
 // Times one weapon choice through the widgets on a 6,000-row ship file: the click on a
 // picture button of the weapon edit dialog, the posted message, the slot stored on the
 // Weapons page, the dialog and the pages reloaded and the point value recomputed. Prints
-// the median and the 90th percentile of each kind of choice; the target is a median of
-// at most 5 ms.
+// the median and the 90th percentile of each kind of choice, wall clock and CPU time of
+// the thread; the target is a wall-clock median of at most 5 ms.
 //
 //   keelmark_weapon_choice_bench [CHOICES]     (default 300 of each kind)
 
+#include "Stopwatch.h"
 #include "EditorHarness.h"
 #include "WeaponDriver.h"
 
@@ -21,7 +22,6 @@
 #include "TestFiles.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -44,20 +44,38 @@ struct Figures {
     double p90;
 };
 
-Figures Measure(int choices, const std::function<QAbstractButton*(int)>& button)
+Figures Summarize(std::vector<double> samples)
 {
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(choices));
+    std::sort(samples.begin(), samples.end());
+    return {samples[samples.size() / 2], samples[samples.size() * 9 / 10]};
+}
+
+/// Wall clock and CPU time of the thread of one kind of choice.
+struct Choice {
+    Figures wall;
+    Figures cpu;
+};
+
+Choice Measure(int choices, const std::function<QAbstractButton*(int)>& button)
+{
+    std::vector<double> wall, cpu;
+    wall.reserve(static_cast<std::size_t>(choices));
+    cpu.reserve(static_cast<std::size_t>(choices));
+    Stopwatch timer;
     for (int i = 0; i < choices; ++i) {
         QAbstractButton* target = button(i);
-        QElapsedTimer timer;
-        timer.start();
+        timer.Start();
         QTest::mouseClick(target, Qt::LeftButton);
         WeaponDriver::Settle();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        timer.Stop(wall, cpu);
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[times.size() * 9 / 10]};
+    return {Summarize(wall), Summarize(cpu)};
+}
+
+void Print(const char* name, const Choice& choice)
+{
+    std::printf("  %-7s wall median %.3f  p90 %.3f   cpu median %.3f  p90 %.3f\n", name, choice.wall.median,
+                choice.wall.p90, choice.cpu.median, choice.cpu.p90);
 }
 
 } // namespace
@@ -83,23 +101,23 @@ int main(int argc, char** argv)
 
     // Each click changes the complete slot, so every choice stores, reloads and prices.
     weapons.ShowDialogPage(WeaponPage::Type);
-    const Figures types = Measure(choices, [&](int i) {
+    const Choice types = Measure(choices, [&](int i) {
         return weapons.TypeButton(i % 2 ? QStringLiteral("Ph1") : QStringLiteral("Ph2"));
     });
     weapons.ShowDialogPage(WeaponPage::Arc);
-    const Figures arcs = Measure(choices, [&](int i) {
+    const Choice arcs = Measure(choices, [&](int i) {
         return weapons.ArcButton(i % 2 ? QStringLiteral("FA") : QStringLiteral("FX"));
     });
     weapons.ShowDialogPage(WeaponPage::Number);
-    const Figures numbers = Measure(choices, [&](int i) {
+    const Choice numbers = Measure(choices, [&](int i) {
         return weapons.Dialog()->NumberPage()->NumberButton(i % 4 + 1);
     });
 
     std::printf("weapon choice on a 6,000-row file, %d clicks each (ms)\n", choices);
-    std::printf("  type    median %.3f  p90 %.3f\n", types.median, types.p90);
-    std::printf("  arc     median %.3f  p90 %.3f\n", arcs.median, arcs.p90);
-    std::printf("  number  median %.3f  p90 %.3f\n", numbers.median, numbers.p90);
-    const double worst = std::max({types.median, arcs.median, numbers.median});
-    std::printf("worst median %.3f ms (target 5 ms): %s\n", worst, worst <= 5.0 ? "met" : "MISSED");
+    Print("type", types);
+    Print("arc", arcs);
+    Print("number", numbers);
+    const double worst = std::max({types.wall.median, arcs.wall.median, numbers.wall.median});
+    std::printf("worst wall-clock median %.3f ms (target 5 ms): %s\n", worst, worst <= 5.0 ? "met" : "MISSED");
     return 0;
 }
