@@ -44,22 +44,6 @@ using namespace keelmark::gui::test;
 
 namespace {
 
-struct Samples {
-    std::vector<double> wall, cpu;
-};
-
-void Print(const char* name, const Samples& samples)
-{
-    auto figures = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return std::pair{values[values.size() / 2], values[values.size() * 9 / 10]};
-    };
-    const auto [wallMedian, wallP90] = figures(samples.wall);
-    const auto [cpuMedian, cpuP90] = figures(samples.cpu);
-    std::printf("%s\twall median %.3f p90 %.3f\tcpu median %.3f p90 %.3f\t(%zu samples)\n", name, wallMedian,
-                wallP90, cpuMedian, cpuP90, samples.wall.size());
-}
-
 /// The other file: every 50th ship with another Shield 1.
 std::string MakeOtherFile(const std::string& text)
 {
@@ -103,39 +87,32 @@ int main(int argc, char** argv)
     QApplication::setActiveWindow(&frame);
     view.ShipSheet()->setCurrentWidget(view.SystemsPage());
     auto* shield = findControl<QLineEdit>(view.SystemsPage(), KeelmarkSystems::kShield1);
-    shield->setFocus();
-    Samples compareKeys;
-    for (int key = 0; key < 20; ++key) {
-        shield->selectAll();
-        QApplication::processEvents();
-        timer.Start();
-        QTest::keyClick(shield, static_cast<char>('1' + key % 9));
-        QApplication::processEvents();
-        QTest::qWait(CCompareDock::kRefreshDelayMs + 50);
-        timer.Stop(compareKeys.wall, compareKeys.cpu);
-    }
-    // The wall clock includes the dock's delay; the CPU time is the cost.
-    Print("Shield 1 keystroke with the compare dock open, comparison included (target 16 ms cpu)", compareKeys);
+    // Twenty keystrokes, each with the dock's delay waited out: the wall clock includes
+    // that delay; the CPU time is the cost.
+    const auto typeKeys = [&] {
+        StepSamples keys;
+        shield->setFocus();
+        for (int key = 0; key < 20; ++key) {
+            shield->selectAll();
+            QApplication::processEvents();
+            timer.Start();
+            QTest::keyClick(shield, static_cast<char>('1' + key % 9));
+            QApplication::processEvents();
+            QTest::qWait(CCompareDock::kRefreshDelayMs + 50);
+            timer.Stop(keys.wall, keys.cpu);
+        }
+        return keys;
+    };
+    PrintSamples("Shield 1 keystroke with the compare dock open, comparison included (target 16 ms cpu)", typeKeys());
     dock.hide();
     // The same keystroke with the dock hidden: what the comparison adds.
-    Samples plainKeys;
-    shield->setFocus();
-    for (int key = 0; key < 20; ++key) {
-        shield->selectAll();
-        QApplication::processEvents();
-        timer.Start();
-        QTest::keyClick(shield, static_cast<char>('1' + key % 9));
-        QApplication::processEvents();
-        QTest::qWait(CCompareDock::kRefreshDelayMs + 50);
-        timer.Stop(plainKeys.wall, plainKeys.cpu);
-    }
-    Print("Shield 1 keystroke with the compare dock hidden", plainKeys);
+    PrintSamples("Shield 1 keystroke with the compare dock hidden", typeKeys());
 
     // Find: typing class names one keystroke at a time.
     frame.OnFind();
     CFindShipDlg* find = frame.FindDialog();
     QLineEdit* search = find->SearchField();
-    Samples findKeys;
+    StepSamples findKeys;
     const QStringList queries{QStringLiteral("k-d7-3"), QStringLiteral("cr-1"), QStringLiteral("f-ca-12"),
                               QStringLiteral("x"), QStringLiteral("zz")};
     for (int round = 0; round < 3; ++round) {
@@ -150,6 +127,6 @@ int main(int argc, char** argv)
             }
         }
     }
-    Print("Find keystroke, list current (target 16 ms)", findKeys);
+    PrintSamples("Find keystroke, list current (target 16 ms)", findKeys);
     return 0;
 }

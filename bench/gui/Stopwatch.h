@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 /// Wall-clock and CPU time of one measured step. The CPU time of the thread leaves out
@@ -37,3 +40,22 @@ private:
     std::chrono::steady_clock::time_point m_wall;
     double m_cpu = 0.0;
 };
+
+/// The wall-clock and CPU times of one kind of step, in milliseconds.
+struct StepSamples {
+    std::vector<double> wall, cpu;
+};
+
+/// Prints one line: the step's name, then median and 90th percentile of both clocks.
+inline void PrintSamples(const char* name, const StepSamples& samples)
+{
+    const auto figures = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values.empty() ? std::pair{0.0, 0.0}
+                              : std::pair{values[values.size() / 2], values[values.size() * 9 / 10]};
+    };
+    const auto [wallMedian, wallP90] = figures(samples.wall);
+    const auto [cpuMedian, cpuP90] = figures(samples.cpu);
+    std::printf("%s\twall median %.3f p90 %.3f\tcpu median %.3f p90 %.3f\t(%zu samples)\n", name, wallMedian,
+                wallP90, cpuMedian, cpuP90, samples.wall.size());
+}

@@ -85,22 +85,6 @@ std::string MakeBenchFile()
     return table.ToSpecText();
 }
 
-struct Samples {
-    std::vector<double> wall, cpu;
-};
-
-void Print(const char* name, const Samples& samples)
-{
-    auto figures = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return std::pair{values[values.size() / 2], values[values.size() * 9 / 10]};
-    };
-    const auto [wallMedian, wallP90] = figures(samples.wall);
-    const auto [cpuMedian, cpuP90] = figures(samples.cpu);
-    std::printf("%s\twall median %.3f p90 %.3f\tcpu median %.3f p90 %.3f\t(%zu samples)\n", name, wallMedian,
-                wallP90, cpuMedian, cpuP90, samples.wall.size());
-}
-
 /// Bytes of the heap in use (glibc), 0 elsewhere.
 long long HeapInUse()
 {
@@ -115,7 +99,7 @@ long long HeapInUse()
 /// `timed` covers the commit itself (the column set, the point value stored, the step
 /// closed) and what follows it (everything told, and the events it posted handled, the
 /// panel's repaint among them).
-void CommitShield(CKeelmarkDoc& document, int row, const std::string& value, Stopwatch* timed, Samples* samples)
+void CommitShield(CKeelmarkDoc& document, int row, const std::string& value, Stopwatch* timed, StepSamples* samples)
 {
     if (timed)
         timed->Start();
@@ -152,7 +136,7 @@ int main(int argc, char** argv)
     frame.OnFind();
     CFindShipDlg* find = frame.FindDialog();
     QLineEdit* search = find->SearchField();
-    Samples keystrokes;
+    StepSamples keystrokes;
     const QStringList queries{QStringLiteral("k-d7-3"), QStringLiteral("cr-1"), QStringLiteral("f-ca-12"),
                               QStringLiteral("x"), QStringLiteral("lr-4"), QStringLiteral("zz")};
     for (int round = 0; round < 8; ++round) {
@@ -183,7 +167,7 @@ int main(int argc, char** argv)
     std::printf("findings\t%d (point values %d)\n", panel->Model().Total(),
                 panel->Model().Count(ProblemKind::PointValue));
 
-    Samples shown, hidden, keystroke, keystrokePainted, rebuild;
+    StepSamples shown, hidden, keystroke, keystrokePainted, rebuild;
     for (int run = 0; run < 200; ++run) {
         const int row = (run * 37) % kRows;
         CommitShield(document, row, std::to_string(20 + run % 7), &timer, &shown);
@@ -192,7 +176,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the panel lost track of the findings\n");
         return 1;
     }
-    Samples rowsMoved;
+    StepSamples rowsMoved;
     TableEditor& tableEditor = document.Editor();
     for (int run = 0; run < 60; ++run) {
         // A ship added, then removed again, each followed as a step.
@@ -235,13 +219,13 @@ int main(int argc, char** argv)
         CommitShield(document, row, std::to_string(30 + run % 7), &timer, &hidden);
     }
 
-    Print("Find keystroke, list current (target 10 ms)", keystrokes);
-    Print("a commit and what follows, Problems shown (target 20 ms)", shown);
-    Print("a commit and what follows, Problems hidden", hidden);
-    Print("keystroke in Shield 1, Problems shown, handled", keystroke);
-    Print("keystroke in Shield 1, Problems shown, handled and repainted", keystrokePainted);
-    Print("after a ship added or removed, Problems shown", rowsMoved);
-    Print("whole check (a file read, a table kind changed)", rebuild);
+    PrintSamples("Find keystroke, list current (target 10 ms)", keystrokes);
+    PrintSamples("a commit and what follows, Problems shown (target 20 ms)", shown);
+    PrintSamples("a commit and what follows, Problems hidden", hidden);
+    PrintSamples("keystroke in Shield 1, Problems shown, handled", keystroke);
+    PrintSamples("keystroke in Shield 1, Problems shown, handled and repainted", keystrokePainted);
+    PrintSamples("after a ship added or removed, Problems shown", rowsMoved);
+    PrintSamples("whole check (a file read, a table kind changed)", rebuild);
 
     // Memory: 1,000 edits of 1,000 ships, each a step of its own.
     document.SetModifiedFlag(false);
