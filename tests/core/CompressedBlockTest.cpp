@@ -36,18 +36,17 @@ std::string Serialize(std::string_view source, int levelSelector = 3)
     return std::string(block.Serialized());
 }
 
-TEST(CompressedBlock, CodeTexts)
+TEST(CompressedBlock, CodesOutsideTheTableReadAsUnknownError)
 {
-    const std::vector<std::string_view> texts = {"No Error", "Unknown Error",
-                                                 "DLL version is different",
-                                                 "Memory Allocation Error", "Data corrupt",
-                                                 "Buffer overflow"};
-    for (int code = 0; code < 6; ++code)
-        EXPECT_EQ(CCompressedBlock::CodeText(code), texts[code]);
-    EXPECT_EQ(CCompressedBlock::CodeText(6), "Unknown Error");
-    EXPECT_EQ(CCompressedBlock::CodeText(-1), "Unknown Error");
-    EXPECT_EQ(CChunkPacket::CodeText(2), "Memory Allocation Error");
-    EXPECT_EQ(CChunkPacket::CodeText(3), "Unknown Error");
+    // The texts of real outcomes are checked where the outcomes are made; the two that no
+    // test can bring about (another zlib, no memory) by their names.
+    EXPECT_EQ(CCompressedBlock::CodeText(CCompressedBlock::kVersionError), "DLL version is different");
+    EXPECT_EQ(CCompressedBlock::CodeText(CCompressedBlock::kMemoryError), "Memory Allocation Error");
+    EXPECT_EQ(CChunkPacket::CodeText(CChunkPacket::kMemoryError), "Memory Allocation Error");
+    for (int code : {-1, 6, 1000})
+        EXPECT_EQ(CCompressedBlock::CodeText(code), "Unknown Error") << code;
+    for (int code : {-1, 3})
+        EXPECT_EQ(CChunkPacket::CodeText(code), "Unknown Error") << code;
 }
 
 TEST(CompressedBlock, VersionTestComparesTheFirstCharacter)
@@ -69,7 +68,7 @@ TEST(CompressedBlock, RoundTripsAtEveryLevel)
             const std::string serialized = Serialize(source, level);
             EXPECT_EQ(serialized.substr(0, 4), LittleEndian(static_cast<std::uint32_t>(source.size())));
             CCompressedBlock block;
-            EXPECT_EQ(block.Decompress(serialized, true), CCompressedBlock::kNoError);
+            EXPECT_EQ(CCompressedBlock::CodeText(block.Decompress(serialized, true)), "No Error");
             EXPECT_EQ(block.Payload(), source) << "level " << level;
             EXPECT_EQ(block.Size(), source.size());
             // Length, payload, and a zero byte so that a text payload is terminated.
@@ -122,13 +121,13 @@ TEST(CompressedBlock, DamagedStreamsAreReportedWithinTheirBuffer)
     std::string corrupt = good;
     corrupt[4] = 0x12;  // not a zlib header
     CCompressedBlock block;
-    EXPECT_EQ(block.Decompress(corrupt, true), CCompressedBlock::kDataCorrupt);
+    EXPECT_EQ(CCompressedBlock::CodeText(block.Decompress(corrupt, true)), "Data corrupt");
     EXPECT_EQ(block.Buffer().size(), source.size() + 5);
 
     // A declared length shorter than the data keeps what fits.
     std::string shortClaim = good;
     StoreLittleEndian32(shortClaim.data(), 10);
-    EXPECT_EQ(block.Decompress(shortClaim, true), CCompressedBlock::kBufferOverflow);
+    EXPECT_EQ(CCompressedBlock::CodeText(block.Decompress(shortClaim, true)), "Buffer overflow");
     EXPECT_EQ(block.Payload(), source.substr(0, 10));
 
     // A stream cut in the middle produces a prefix; the rest of the buffer stays zero.
@@ -281,7 +280,10 @@ TEST(ChunkPacket, MalformedFlatFormsStopAtTheBadChunk)
     };
     for (const Case& c : cases) {
         CChunkPacket packet;
-        EXPECT_EQ(packet.ParseFlatBytes(c.flat), c.code) << c.name;
+        const int code = packet.ParseFlatBytes(c.flat);
+        EXPECT_EQ(code, c.code) << c.name;
+        EXPECT_EQ(CChunkPacket::CodeText(code), code == CChunkPacket::kNoError ? "No Error" : "Unknown Error")
+            << c.name;
         EXPECT_EQ(packet.ChunkCount(), c.chunksKept) << c.name;
     }
     CChunkPacket packet;

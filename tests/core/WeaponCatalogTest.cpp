@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -25,26 +26,58 @@ TEST(WeaponCatalog, SeekingWeaponsAreDroneRacksAndAdds)
         EXPECT_EQ(IsSeekingWeapon(code), seeking) << code;
 }
 
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+std::string Upper(std::string_view text)
+{
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+    return upper;
+}
+
 TEST(WeaponCatalog, FindsTypesAndArcsWithoutRegardToCase)
 {
-    EXPECT_EQ(FindShipWeaponType("ph1"), 20);
-    EXPECT_EQ(kShipWeaponTypes[20 - 1].caption, "TYPE_PHAS1");
-    EXPECT_EQ(FindShipWeaponType("PLAE"), 37);
+    // Every code finds its own row, whatever its letter case; the description index is
+    // the row number, so the description shown is the row's.
+    for (std::size_t row = 0; row < kShipWeaponTypes.size(); ++row) {
+        const WeaponType& type = kShipWeaponTypes[row];
+        for (const std::string& code : {std::string(type.code), Lower(type.code), Upper(type.code)}) {
+            ASSERT_EQ(FindShipWeaponType(code), static_cast<int>(row) + 1) << code;
+            EXPECT_EQ(ShipWeaponDescription(FindShipWeaponType(code)), type.description) << code;
+        }
+    }
+    for (std::size_t row = 0; row < kShipArcs.size(); ++row) {
+        EXPECT_EQ(FindShipArc(Lower(kShipArcs[row].code)), static_cast<int>(row)) << kShipArcs[row].code;
+        EXPECT_EQ(FindShipArc(Upper(kShipArcs[row].code)), static_cast<int>(row)) << kShipArcs[row].code;
+    }
+    for (std::size_t row = 0; row < kFighterWeaponTypes.size(); ++row) {
+        const FighterWeaponType& type = kFighterWeaponTypes[row];
+        ASSERT_EQ(FindFighterWeaponType(Lower(type.code)), static_cast<int>(row) + 1) << type.code;
+        EXPECT_EQ(FighterWeaponDescription(FindFighterWeaponType(Upper(type.code))), type.description) << type.code;
+        EXPECT_EQ(FighterTypeHasShots(Lower(type.code)), type.hasShots) << type.code;
+    }
+    for (std::size_t row = 0; row < kFighterArcs.size(); ++row)
+        EXPECT_EQ(FindFighterArc(Lower(kFighterArcs[row].code)), static_cast<int>(row)) << kFighterArcs[row].code;
+
     EXPECT_EQ(FindShipWeaponType("DisDev"), 0);  // priced, but no button offers it
     EXPECT_EQ(ShipWeaponDescription(0), " ");
     EXPECT_EQ(ShipWeaponDescription(FindShipWeaponType("Xyz")), " ");
-    EXPECT_EQ(ShipWeaponDescription(26), "ADD 6");
-    EXPECT_EQ(FindShipArc("fa"), 12);
+    EXPECT_EQ(ShipWeaponDescription(static_cast<int>(kShipWeaponTypes.size()) + 1), " ");
+    EXPECT_EQ(ShipWeaponDescription(FindShipWeaponType("add6")), "ADD 6");
     EXPECT_EQ(FindShipArc("1"), -1);
     EXPECT_TRUE(IsReloadCode("3"));
     EXPECT_FALSE(IsReloadCode("4"));
 
-    EXPECT_EQ(FindFighterWeaponType("droi"), 7);
     EXPECT_TRUE(FighterTypeHasShots("disf"));
     EXPECT_FALSE(FighterTypeHasShots("PhG"));
     EXPECT_FALSE(FighterTypeHasShots(""));
     EXPECT_EQ(FindFighterArc("KFX"), -1);
-    EXPECT_EQ(FindFighterArc("frr"), 28);
+    EXPECT_EQ(FighterWeaponDescription(0), " ");
     EXPECT_EQ(FighterWeaponDescription(FindFighterWeaponType("PhoF")),
               ShipWeaponDescription(FindShipWeaponType("Phot")));
 }
@@ -56,8 +89,8 @@ TEST(WeaponCatalog, DescriptionsKeepTheirLayout)
     EXPECT_NE(rackA.find("\n R4*\t19/9\t38/18\t57/27\t76/36\n"), std::string_view::npos);
     EXPECT_TRUE(rackA.ends_with("Federation && Klingon, other races lack full controls."));
     EXPECT_EQ(ShownDescription("Federation && Klingon & more"), "Federation & Klingon & more");
-    EXPECT_TRUE(ShipWeaponDescription(25).ends_with("Underloaded\n\n"));
-    EXPECT_NE(ShipWeaponDescription(14).find("as a  point defense"), std::string_view::npos);
+    EXPECT_TRUE(ShipWeaponDescription(FindShipWeaponType("PPD")).ends_with("Underloaded\n\n"));
+    EXPECT_NE(ShipWeaponDescription(FindShipWeaponType("PLaI")).find("as a  point defense"), std::string_view::npos);
 }
 
 // The layouts and group lists are entered separately from the tables; they must name
