@@ -7,6 +7,7 @@
 // shows afterwards.
 
 #include "BrowserDriver.h"
+#include "HostileBytes.h"
 
 #include "app/CMainFrame.h"
 #include "pages/CPageSheet.h"
@@ -309,31 +310,66 @@ void ExchangeTest::formsOfTheFile()
 
 void ExchangeTest::refusalsLeaveTableAndFilesUnchanged_data()
 {
-    QTest::addColumn<QString>("exchange");   // what is in the chosen file; "<...>" for special files
+    QTest::addColumn<QString>("special");      // a chosen file that is no plain file: "<...>"
+    QTest::addColumn<QByteArray>("exchange");  // otherwise what is in the chosen file
     QTest::addColumn<bool>("fighterTable");
-    QTest::addColumn<QString>("message");    // the start of the message
+    QTest::addColumn<QString>("message");      // the message, or its start for "Error reading file"
 
-    const QString valid = QStringLiteral("<valid>");
-    QTest::newRow("missing file") << QStringLiteral("<missing>") << false << QStringLiteral("Error reading file\n");
-    QTest::newRow("a folder") << QStringLiteral("<folder>") << false << QStringLiteral("Error reading file\n");
-    QTest::newRow("a pipe") << QStringLiteral("<pipe>") << false << QStringLiteral("Error reading file\n");
-    QTest::newRow("no data label") << QStringLiteral("<no data label>") << false << QStringLiteral("Invalid file type");
-    QTest::newRow("too large to hold") << QStringLiteral("<huge>") << false << QStringLiteral("Invalid file type");
-    QTest::newRow("no header line") << QStringLiteral("<no header>") << false << QStringLiteral("Invalid file type");
-    QTest::newRow("no comments label") << QStringLiteral("<no comments label>") << false
-                                       << QStringLiteral("Invalid file type");
-    QTest::newRow("no statistics label") << QStringLiteral("<no statistics label>") << false
-                                         << QStringLiteral("Invalid file type");
-    QTest::newRow("fighter file into a ship table")
-        << QStringLiteral("<fighter>") << false
-        << QStringLiteral("This file is for the fighter spec file. Please open the fighter spec file and try again");
+    // The exchange files come from the sample's ships.
+    const ShipSpecTable ships = ReadTable(Path(keelmark::test::SourcePath("samples/shiplist.txt")));
+    const ShipSpecTable fighters = ReadTable(Path(keelmark::test::SourcePath("samples/ftrlist.txt")));
+    ShipRecord ship = ships.Records()[static_cast<std::size_t>(ships.FindRecord("Klingon", "K-D7"))];
+    ship.SetColumn(col::kClass, "K-NEW");
+    std::string exported;
+    ExportShip(ship, false, exported);
+    const QByteArray good = QByteArray::fromStdString(exported);
+    std::string fighterExported;
+    ExportShip(fighters.Records()[static_cast<std::size_t>(fighters.FindRecord("Federation", "F-14"))], true,
+               fighterExported);
+    auto without = [&good](std::string_view part) {
+        QByteArray bytes = good;
+        const qsizetype at = bytes.indexOf(QByteArray(part.data(), qsizetype(part.size())));
+        if (at < 0)
+            qFatal("the exchange file has no \"%s\"", std::string(part).c_str());
+        return bytes.remove(at, qsizetype(part.size()));
+    };
+    const qsizetype data = good.indexOf(QByteArray(kExchangeDataLabel.data(), qsizetype(kExchangeDataLabel.size())))
+                           + qsizetype(kExchangeDataLabel.size());
+    QByteArray promise = good;
+    Put32(promise, static_cast<int>(data), 0xFFFFFFFFu);
+
+    const QString readError = QStringLiteral("Error reading file\n");
+    const QString invalid = QStringLiteral("Invalid file type");
+    auto special = [&](const char* name, const char* kind) {
+        QTest::newRow(name) << QString::fromLatin1(kind) << QByteArray() << false << readError;
+    };
+    auto refused = [&](const char* name, const QByteArray& bytes, const QString& message) {
+        QTest::newRow(name) << QString() << bytes << false << message;
+    };
+    special("missing file", "<missing>");
+    special("a folder", "<folder>");
+    special("a pipe", "<pipe>");
+    QTest::newRow("too large to hold") << QStringLiteral("<huge>") << good << false << invalid;
+    refused("empty", QByteArray(), invalid);
+    refused("binary", Binary(64 << 10, 11), invalid);
+    refused("truncated in its head", good.left(60), invalid);
+    refused("truncated in its data", good.left(good.size() - 200), invalid);
+    refused("no data label", without(kExchangeDataLabel), invalid);
+    refused("no header line", without(kExchangeHeaders[2]), invalid);
+    refused("no comments label", without(kExchangeCommentsLabel), invalid);
+    refused("no statistics label", without(kExchangeStatisticsLabel), invalid);
+    refused("data block promising 4 GB", promise, invalid);
+    refused("1 MB of comments, no data", good.left(data - 20) + Repeated("comment~", 1 << 20), invalid);
+    refused("fighter file into a ship table", QByteArray::fromStdString(fighterExported),
+            QStringLiteral("This file is for the fighter spec file. Please open the fighter spec file and try again"));
     QTest::newRow("ship file into a fighter table")
-        << valid << true << QString::fromLatin1(kShipExchangeText.data(), kShipExchangeText.size());
+        << QString() << good << true << QString::fromLatin1(kShipExchangeText.data(), kShipExchangeText.size());
 }
 
 void ExchangeTest::refusalsLeaveTableAndFilesUnchanged()
 {
-    QFETCH(QString, exchange);
+    QFETCH(QString, special);
+    QFETCH(QByteArray, exchange);
     QFETCH(bool, fighterTable);
     QFETCH(QString, message);
     EditorHarness editor;
@@ -341,57 +377,33 @@ void ExchangeTest::refusalsLeaveTableAndFilesUnchanged()
                                       : SampleWith(editor, QStringLiteral("ships.txt"));
     QVERIFY(editor.Start({path}));
 
-    // The exchange files come from the sample's ships.
-    const ShipSpecTable ships = ReadTable(Path(keelmark::test::SourcePath("samples/shiplist.txt")));
-    const ShipSpecTable fighters = ReadTable(Path(keelmark::test::SourcePath("samples/ftrlist.txt")));
-    ShipRecord ship = ships.Records()[static_cast<std::size_t>(ships.FindRecord("Klingon", "K-D7"))];
-    ship.SetColumn(col::kClass, "K-NEW");
-    std::string shipBytes;
-    QVERIFY(ExportShip(ship, false, shipBytes));
-    std::string fighterBytes;
     const auto file = editor.Files() / "chosen.exp";
-    auto without = [&](std::string_view part) {
-        std::string bytes = shipBytes;
-        bytes.erase(bytes.find(part), part.size());
-        return bytes;
-    };
-    if (exchange == QStringLiteral("<valid>")) {
-        keelmark::test::WriteBytes(file, shipBytes);
-    } else if (exchange == QStringLiteral("<folder>")) {
+    if (special.isEmpty()) {
+        keelmark::test::WriteBytes(file, exchange.toStdString());
+    } else if (special == QStringLiteral("<folder>")) {
         std::filesystem::create_directory(file);
-    } else if (exchange == QStringLiteral("<pipe>")) {
+    } else if (special == QStringLiteral("<pipe>")) {
         if (::mkfifo(file.c_str(), 0600) != 0)
             QSKIP("no named pipes here");
-    } else if (exchange == QStringLiteral("<no data label>")) {
-        keelmark::test::WriteBytes(file, without(kExchangeDataLabel));
-    } else if (exchange == QStringLiteral("<huge>")) {
-        keelmark::test::WriteBytes(file, shipBytes);
+    } else if (special == QStringLiteral("<huge>")) {
+        keelmark::test::WriteBytes(file, exchange.toStdString());
         std::filesystem::resize_file(file, kMaxExchangeFileBytes + 1);
-    } else if (exchange == QStringLiteral("<no header>")) {
-        keelmark::test::WriteBytes(file, without(kExchangeHeaders[2]));
-    } else if (exchange == QStringLiteral("<no comments label>")) {
-        keelmark::test::WriteBytes(file, without(kExchangeCommentsLabel));
-    } else if (exchange == QStringLiteral("<no statistics label>")) {
-        keelmark::test::WriteBytes(file, without(kExchangeStatisticsLabel));
-    } else if (exchange == QStringLiteral("<fighter>")) {
-        const ShipRecord& fighter =
-            fighters.Records()[static_cast<std::size_t>(fighters.FindRecord("Federation", "F-14"))];
-        QVERIFY(ExportShip(fighter, true, fighterBytes));
-        keelmark::test::WriteBytes(file, fighterBytes);
     }
     const bool existed = std::filesystem::is_regular_file(file);
     const std::string exchangeBefore = existed ? keelmark::test::ReadBytes(file) : std::string();
     const std::string tableBefore = editor.Document().Table().ToSpecText();
+    QCOMPARE(FileBytes(path).toStdString(), tableBefore);
     const QString shownClass = ClassBox(editor)->currentText();
 
     Import(editor, Path(file));
     const QStringList messages = editor.Prompts().Texts(Kind::Inform);
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages[0].startsWith(message), qPrintable(messages[0]));
-    if (message.startsWith(QStringLiteral("Error reading file")))
+    if (message == QStringLiteral("Error reading file\n")) {
+        QVERIFY2(messages[0].startsWith(message), qPrintable(messages[0]));
         QVERIFY2(messages[0].contains(Path(file)), qPrintable(messages[0]));
-    else
+    } else {
         QCOMPARE(messages[0], message);
+    }
     QCOMPARE(editor.Document().Table().ToSpecText(), tableBefore);
     QVERIFY(!editor.Document().IsModified());
     QCOMPARE(ClassBox(editor)->currentText(), shownClass);

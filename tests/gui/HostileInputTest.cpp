@@ -3,18 +3,18 @@
 
 // Hostile input through the editor's real commands: a data folder whose help texts,
 // hard-point layouts or picture archives are truncated, empty, huge, binary or hand-made
-// to hurt; spec files with absurd rows; exchange files that must be refused. The editor
-// shows a message or an empty picture and never crashes, and the open table and the file
-// on disk stay as they were.
+// to hurt, and spec files with absurd rows (hostile exchange files are rows of the refused
+// imports in ExchangeTest). The editor shows a message or an empty picture and never
+// crashes, and the open table and the file on disk stay as they were.
 
 #include "BrowserDriver.h"
 #include "EditorHarness.h"
+#include "HostileBytes.h"
 #include "ShipWalk.h"
 
 #include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "archive/CCompressedBlock.h"
-#include "archive/ExchangeFile.h"
 #include "browser/CKeelmarkView.h"
 #include "pages/CPageSheet.h"
 #include "spec/ShipSpecTable.h"
@@ -34,37 +34,12 @@ using Kind = ScriptedPromptService::Kind;
 
 namespace {
 
-/// Bytes from a fixed generator: the same "random" file at every run.
-QByteArray Binary(int size, std::uint32_t seed)
-{
-    QByteArray bytes(size, '\0');
-    for (char& byte : bytes) {
-        seed = seed * 1664525u + 1013904223u;
-        byte = static_cast<char>(seed >> 24);
-    }
-    return bytes;
-}
-
-QByteArray Repeated(const QByteArray& unit, int atLeast)
-{
-    QByteArray bytes;
-    while (bytes.size() < atLeast)
-        bytes += unit;
-    return bytes;
-}
-
 QByteArray Archive(const QByteArray& payload)
 {
     CCompressedBlock block;
     block.Compress(std::string_view(payload.constData(), static_cast<std::size_t>(payload.size())), 3);
     const std::string_view serialized = block.Serialized();
     return QByteArray(serialized.data(), static_cast<qsizetype>(serialized.size()));
-}
-
-void Put32(QByteArray& bytes, int at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
 /// A bitmap file whose headers promise a 30000 × 30000 picture of run-length codes.
@@ -153,8 +128,6 @@ private slots:
     void hostileDataFolder();
     void absurdSpecRows_data();
     void absurdSpecRows();
-    void hostileExchangeFiles_data();
-    void hostileExchangeFiles();
 };
 
 void HostileInputTest::hostileDataFolder_data()
@@ -252,63 +225,6 @@ void HostileInputTest::absurdSpecRows()
 
     QCOMPARE(QByteArray::fromStdString(editor.Document().Table().ToSpecText()), asSaved);
     QCOMPARE(FileBytesOrEmpty(path), bytes);
-}
-
-void HostileInputTest::hostileExchangeFiles_data()
-{
-    QTest::addColumn<QByteArray>("exchange");
-    QTest::addColumn<QString>("message");
-
-    const ShipSpecTable table = ReadTable(QString::fromStdString(keelmark::test::SourcePath("samples/shiplist.txt").string()));
-    std::string exported;
-    ExportShip(table.Records()[static_cast<std::size_t>(table.FindRecord("Federation", "F-CA"))], false, exported);
-    const QByteArray good = QByteArray::fromStdString(exported);
-    const QString invalid = QStringLiteral("Invalid file type");
-
-    QTest::newRow("empty") << QByteArray() << invalid;
-    QTest::newRow("truncated in its head") << good.left(60) << invalid;
-    QTest::newRow("truncated in its data") << good.left(good.size() - 200) << invalid;
-    QTest::newRow("binary") << Binary(64 << 10, 11) << invalid;
-    QByteArray promise = good;
-    const qsizetype data = good.indexOf("Ship Data:\r\n") + 12;
-    Put32(promise, static_cast<int>(data), 0xFFFFFFFFu);
-    QTest::newRow("data block promising 4 GB") << promise << invalid;
-    QTest::newRow("1 MB of comments, no data") << good.left(data - 20) + Repeated("comment~", 1 << 20) << invalid;
-    std::string fighter;
-    const ShipSpecTable fighters = ReadTable(QString::fromStdString(keelmark::test::SourcePath("samples/ftrlist.txt").string()));
-    for (const ShipRecord& record : fighters.Records()) {
-        if (!record.Column(0).empty() && !record.Column(1).empty()) {
-            ExportShip(record, true, fighter);
-            break;
-        }
-    }
-    QTest::newRow("fighter into a ship table")
-        << QByteArray::fromStdString(fighter)
-        << QStringLiteral("This file is for the fighter spec file. Please open the fighter spec file and try again");
-}
-
-void HostileInputTest::hostileExchangeFiles()
-{
-    QFETCH(QByteArray, exchange);
-    QFETCH(QString, message);
-
-    EditorHarness editor;
-    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
-    const QByteArray bytes = FileBytesOrEmpty(path);
-    const QString file = QString::fromStdString((editor.Files() / "hostile.exp").string());
-    WriteFile(file, exchange);
-    QVERIFY(editor.Start({path}));
-
-    editor.Prompts().QueueOpenFile(file);
-    editor.Trigger(CMainFrame::kImport);
-
-    const QStringList informs = editor.Prompts().Texts(Kind::Inform);
-    QCOMPARE(informs.size(), 1);
-    QVERIFY2(informs.first().contains(message), qPrintable(informs.first()));
-    QVERIFY(!editor.Document().IsModified());
-    QCOMPARE(QByteArray::fromStdString(editor.Document().Table().ToSpecText()), bytes);
-    QCOMPARE(FileBytesOrEmpty(path), bytes);
-    QCOMPARE(FileBytesOrEmpty(file), exchange);
 }
 
 QTEST_MAIN(HostileInputTest)
