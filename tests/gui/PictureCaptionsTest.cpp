@@ -1,11 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-// Every picture caption that the editor's forms, dialogs and pages give their picture
-// buttons resolves to its pictures at the size of its family; the library's other
-// pictures and its rendering for high-density screens.
+// Every picture button of the editor's forms, dialogs and pages shows the pictures its
+// caption names, at the size of its family; the library's other pictures and its
+// rendering for high-density screens.
 
-#include "EditorHarness.h"
+#include "FighterDriver.h"
+#include "ShipDialogDriver.h"
+#include "WeaponDriver.h"
+
+#include "app/CMainFrame.h"
+#include "browser/CKeelmarkView.h"
+#include "fighters/CFWeaponEditDialog.h"
+#include "fighters/CFWeaponArc.h"
+#include "fighters/CFWeaponNumber.h"
+#include "fighters/CFWeaponType.h"
+#include "pages/CPageSheet.h"
+#include "weapons/CWeaponArc.h"
+#include "weapons/CWeaponEditDialog.h"
+#include "weapons/CWeaponNumber.h"
+#include "weapons/CWeaponType.h"
 
 #include "app/CKeelmarkApp.h"
 #include "art/ContactSheet.h"
@@ -18,75 +32,41 @@
 #include <QWidget>
 
 using namespace keelmark::gui;
-using keelmark::gui::test::EditorHarness;
+using namespace keelmark::gui::test;
 using keelmark::art::PictureLibrary;
 
 namespace {
 
-const QSize kRaceSize(50, 50);
-const QSize kArcSize(40, 40);
-const QSize kTypeSize(60, 42);
-const QSize kNumberSize(75, 70);
+/// The size of a picture family, by the start of its caption; the greyed ("X") face of
+/// some families has a size of its own.
+struct Family {
+    const char* prefix;
+    QSize size;
+    QSize disabledSize;
+};
+const Family kFamilies[] = {
+    {"RACE", {50, 50}, {}},          {"WEAPON_UI_", {50, 50}, {}},   {"ARC_DRONE_", {120, 45}, {70, 76}},
+    {"ARC_", {40, 40}, {40, 40}},    {"TYPE_", {60, 42}, {60, 42}},  {"NUMBER_", {75, 70}, {75, 70}},
+};
 
-// The race buttons of the ship browser, in race index order, then its two group buttons.
-const char* const kBrowserRaces[] = {
-    "RaceFed",   "RaceKling",      "RaceRom",   "RaceGorn", "RaceHyd",   "RaceLyran",
-    "RaceOrion", "RaceNeut",       "RaceMons",  "RaceMirak", "RaceISC",  "RaceOrionOrion",
-    "RaceBeast", "RaceCamb",       "RaceKorg",  "RacePrime", "RaceSynd", "RaceTiger",
-    "RaceWylde"};
-const char* const kBrowserGroupButtons[] = {"RacePirate", "RaceRace"};
-
-// The race buttons of the Add New Ship dialog, in its race order.
-const char* const kAddShipRaces[] = {
-    "RaceFed",   "RaceKling", "RaceRom",  "RaceGorn",  "RaceHyd",  "RaceLyran", "RaceOrion",
-    "RaceNeut",  "RaceMons",  "RaceMirak", "RaceISC",  "RaceOrionOrion", "RaceBeast",
-    "RaceCamb",  "RaceKorg",  "RacePrime", "RaceSynd", "RaceTiger", "RaceWylde"};
-
-// The weapon edit dialog's two hard-point switches.
-const char* const kHardpointSwitches[] = {"WEAPON_UI_ENABLE", "WEAPON_UI_DISABLE"};
-
-// The ship arc page's arc buttons, in its arc order.
-const char* const kShipArcs[] = {
-    "ARC_LLR", "ARC_L",   "ARC_FAL", "ARC_FLLX", "ARC_FLL",  "ARC_RAL", "ARC_LW",  "ARC_LWX",
-    "ARC_LS",  "ARC_FHL", "ARC_LP",  "ARC_ALL",  "ARC_FA",   "ARC_FH",  "ARC_FX",  "ARC_RA",
-    "ARC_RH",  "ARC_RX",  "ARC_RAR", "ARC_RW",   "ARC_RWX",  "ARC_RS",  "ARC_FHR", "ARC_RP",
-    "ARC_RRR", "ARC_R",   "ARC_FAR", "ARC_FRRX", "ARC_FRR",  "ARC_KFX", "ARC_MLR", "ARC_FARA"};
-const char* const kReloads[] = {"ARC_DRONE_1", "ARC_DRONE_2", "ARC_DRONE_3"};
-
-// The ship type page's buttons, in its type order.
-const char* const kShipTypes[] = {
-    "TYPE_DISR1", "TYPE_DISR2", "TYPE_DISR3", "TYPE_DISR4", "TYPE_PHOT",  "TYPE_FUSI",
-    "TYPE_HELL",  "TYPE_ESG",   "TYPE_PLASF", "TYPE_PLASG", "TYPE_PLASS", "TYPE_PLASR",
-    "TYPE_PLASD", "TYPE_PLASI", "TYPE_DRONA", "TYPE_DRONB", "TYPE_DRONC", "TYPE_DRONF",
-    "TYPE_DRONG", "TYPE_PHAS1", "TYPE_PHAS2", "TYPE_PHAS3", "TYPE_PHASG", "TYPE_PHAS4",
-    "TYPE_PPD",   "TYPE_ADDA",  "TYPE_ADDB",  "TYPE_DISRH", "TYPE_DRONM", "TYPE_ESGL",
-    "TYPE_MLR",   "TYPE_PHASA", "TYPE_PHASB", "TYPE_PHASG2", "TYPE_PHOTH", "TYPE_PHASX",
-    "TYPE_PLASE", "TYPE_PLASX"};
-
-// The number page's buttons; the fighter Num / Shots page uses them for both columns.
-const char* const kNumbers[] = {"NUMBER_1", "NUMBER_2", "NUMBER_3", "NUMBER_4"};
-
-// The fighter type page's buttons, in its type order.
-const char* const kFighterTypes[] = {
-    "TYPE_DISR",   "TYPE_PHOT",   "TYPE_FUSI",  "TYPE_HELL",  "TYPE_PLASF", "TYPE_PLASD",
-    "TYPE_DRONE1", "TYPE_DRONE6", "TYPE_PHAS1", "TYPE_PHAS2", "TYPE_PHAS3", "TYPE_PHASG"};
-// The fighter types with a greyed picture.
-const char* const kFighterTypesWithX[] = {"TYPE_DISR", "TYPE_DRONE1", "TYPE_DRONE6"};
-
-// The fighter arc page's buttons, in its arc order.
-const char* const kFighterArcs[] = {
-    "ARC_LLR", "ARC_L",   "ARC_FAL", "ARC_FLLX", "ARC_FLL", "ARC_RAL", "ARC_LW",  "ARC_LWX",
-    "ARC_LS",  "ARC_FHL", "ARC_LP",  "ARC_ALL",  "ARC_FA",  "ARC_FH",  "ARC_FX",  "ARC_RA",
-    "ARC_RH",  "ARC_RX",  "ARC_RAR", "ARC_RW",   "ARC_RWX", "ARC_RS",  "ARC_FHR", "ARC_RP",
-    "ARC_RRR", "ARC_R",   "ARC_FAR", "ARC_FRRX", "ARC_FRR"};
-
-bool IsFighterTypeWithX(const char* caption)
+const Family* FamilyOf(const QString& caption)
 {
-    for (const char* withX : kFighterTypesWithX) {
-        if (qstrcmp(caption, withX) == 0)
-            return true;
+    for (const Family& family : kFamilies) {
+        if (caption.startsWith(QLatin1String(family.prefix), Qt::CaseInsensitive))
+            return &family;
     }
-    return false;
+    return nullptr;
+}
+
+/// The picture buttons under `root` that are not inside `except`.
+QList<CMyBitmapButton*> ButtonsOf(QWidget* root, const QList<QWidget*>& except = {})
+{
+    QList<CMyBitmapButton*> buttons;
+    for (CMyBitmapButton* button : root->findChildren<CMyBitmapButton*>()) {
+        if (std::none_of(except.begin(), except.end(), [button](QWidget* part) { return part->isAncestorOf(button); }))
+            buttons << button;
+    }
+    return buttons;
 }
 
 } // namespace
@@ -94,8 +74,8 @@ bool IsFighterTypeWithX(const char* caption)
 class PictureCaptionsTest : public QObject {
     Q_OBJECT
 private slots:
-    void captionResolvesToItsPictures_data();
-    void captionResolvesToItsPictures();
+    void everyPictureButtonShowsItsFamilysPictures_data();
+    void everyPictureButtonShowsItsFamilysPictures();
     void decorativePictures();
     void edgeLabels();
     void namesAreMatchedWithoutLetterCase();
@@ -104,67 +84,93 @@ private slots:
     void contactSheet();
 };
 
-void PictureCaptionsTest::captionResolvesToItsPictures_data()
+void PictureCaptionsTest::everyPictureButtonShowsItsFamilysPictures_data()
 {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("hasDown");
-    QTest::addColumn<QSize>("disabledSize"); // empty: no "X" picture
-
-    auto row = [](const char* where, const char* caption, QSize size, bool hasDown,
-                  QSize disabledSize) {
-        QTest::addRow("%s %s", where, caption)
-            << QString::fromLatin1(caption) << size << hasDown << disabledSize;
-    };
-    for (const char* caption : kBrowserRaces)
-        row("browser", caption, kRaceSize, true, {});
-    for (const char* caption : kBrowserGroupButtons)
-        row("browser", caption, kRaceSize, false, {});
-    for (const char* caption : kAddShipRaces)
-        row("add ship", caption, kRaceSize, true, {});
-    for (const char* caption : kHardpointSwitches)
-        row("weapon edit", caption, QSize(50, 50), true, {});
-    for (const char* caption : kShipArcs)
-        row("arc page", caption, kArcSize, true, kArcSize);
-    for (const char* caption : kReloads)
-        row("arc page", caption, QSize(120, 45), true, QSize(70, 76));
-    for (const char* caption : kShipTypes)
-        row("type page", caption, kTypeSize, true, {});
-    for (const char* caption : kNumbers)
-        row("number page", caption, kNumberSize, true, kNumberSize);
-    for (const char* caption : kFighterTypes)
-        row("fighter type page", caption, kTypeSize, true,
-            IsFighterTypeWithX(caption) ? kTypeSize : QSize());
-    for (const char* caption : kFighterArcs)
-        row("fighter arc page", caption, kArcSize, true, kArcSize);
-    for (const char* caption : kNumbers)
-        row("fighter number page", caption, kNumberSize, true, kNumberSize);
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("atLeast");         // picture buttons the form has
+    QTest::addColumn<QString>("greyed");      // captions with an "X" face: "all", "none" or a list
+    QTest::addColumn<QStringList>("noDown");  // captions without a "D" face
+    QTest::newRow("browser") << QStringLiteral("browser") << 21 << QStringLiteral("none")
+                             << QStringList{QStringLiteral("RacePirate"), QStringLiteral("RaceRace")};
+    QTest::newRow("add ship") << QStringLiteral("add ship") << 19 << QStringLiteral("none") << QStringList();
+    QTest::newRow("weapon dialog") << QStringLiteral("weapon dialog") << 2 << QStringLiteral("none") << QStringList();
+    QTest::newRow("arc page") << QStringLiteral("arc page") << 35 << QStringLiteral("all") << QStringList();
+    QTest::newRow("type page") << QStringLiteral("type page") << 38 << QStringLiteral("none") << QStringList();
+    QTest::newRow("number page") << QStringLiteral("number page") << 4 << QStringLiteral("all") << QStringList();
+    QTest::newRow("fighter type page") << QStringLiteral("fighter type page") << 12
+                                       << QStringLiteral("TYPE_DISR,TYPE_DRONE1,TYPE_DRONE6") << QStringList();
+    QTest::newRow("fighter arc page") << QStringLiteral("fighter arc page") << 29 << QStringLiteral("all") << QStringList();
+    QTest::newRow("fighter number page") << QStringLiteral("fighter number page") << 8 << QStringLiteral("all")
+                                         << QStringList();
 }
 
-void PictureCaptionsTest::captionResolvesToItsPictures()
+void PictureCaptionsTest::everyPictureButtonShowsItsFamilysPictures()
 {
-    QFETCH(QString, caption);
-    QFETCH(QSize, size);
-    QFETCH(bool, hasDown);
-    QFETCH(QSize, disabledSize);
-
-    QWidget page;
-    auto* button = new CMyBitmapButton(&page);
-    button->setText(caption);
-    SetControlId(button, 1500);
-    QVERIFY2(button->AutoLoad(1500, &page), qPrintable(caption + QStringLiteral("U is missing")));
-    QCOMPARE(button->size(), size);
-    QCOMPARE(button->HasPicture(u'D'), hasDown);
-    QVERIFY(!button->HasPicture(u'F'));
-    QCOMPARE(button->HasPicture(u'X'), !disabledSize.isEmpty());
-
+    // The real forms, pages and dialogs: each picture button found its pictures by its
+    // caption, at the size of its family.
+    QFETCH(QString, form);
+    QFETCH(int, atLeast);
+    QFETCH(QString, greyed);
+    QFETCH(QStringList, noDown);
+    EditorHarness editor;
+    const bool fighters = form.startsWith(QStringLiteral("fighter"));
+    QVERIFY(editor.Start({editor.CopyToFiles(fighters ? QStringLiteral("samples/ftrlist.txt")
+                                                      : QStringLiteral("samples/shiplist.txt"),
+                                             QStringLiteral("file.txt"))}));
+    CKeelmarkView& view = editor.View();
     PictureLibrary& library = PictureLibrary::Instance();
-    const QString upper = caption.toUpper();
-    QCOMPARE(library.Picture(upper + u'U').deviceIndependentSize().toSize(), size);
-    if (hasDown)
-        QCOMPARE(library.Picture(upper + u'D').deviceIndependentSize().toSize(), size);
-    if (!disabledSize.isEmpty())
-        QCOMPARE(library.Picture(upper + u'X').deviceIndependentSize().toSize(), disabledSize);
+    bool checked = false;
+    auto check = [&](const QList<CMyBitmapButton*>& buttons) {
+        checked = true;
+        QVERIFY2(buttons.size() >= atLeast, qPrintable(QString::number(buttons.size())));
+        for (CMyBitmapButton* button : buttons) {
+            const QString caption = button->text();
+            const QByteArray where = (caption + QLatin1Char(' ') + QString::number(ControlIdOf(button))).toUtf8();
+            const Family* family = FamilyOf(caption);
+            QVERIFY2(family, where.constData());
+            QVERIFY2(button->HasPicture(u'U'), where.constData());
+            QVERIFY2(button->size() == family->size, where.constData());
+            const QString upper = caption.toUpper();
+            QCOMPARE(library.Picture(upper + u'U').deviceIndependentSize().toSize(), family->size);
+            const bool down = !noDown.contains(caption, Qt::CaseInsensitive);
+            QVERIFY2(button->HasPicture(u'D') == down, where.constData());
+            if (down)
+                QCOMPARE(library.Picture(upper + u'D').deviceIndependentSize().toSize(), family->size);
+            QVERIFY2(!button->HasPicture(u'F'), where.constData());
+            const bool grey = greyed == QStringLiteral("all")
+                              || greyed.split(u',').contains(caption, Qt::CaseInsensitive);
+            QVERIFY2(button->HasPicture(u'X') == grey, where.constData());
+            if (grey)
+                QCOMPARE(library.Picture(upper + u'X').deviceIndependentSize().toSize(), family->disabledSize);
+        }
+    };
+    if (form == QStringLiteral("browser")) {
+        check(ButtonsOf(&view, {view.ShipSheet(), view.FighterSheet()}));
+    } else if (form == QStringLiteral("add ship")) {
+        RunAddShipDialog({0, QStringLiteral("CA"), false}, [&] { editor.Trigger(CMainFrame::kAddShip); },
+                         [&](CAddShipDlg& dialog) { check(ButtonsOf(&dialog)); });
+    } else if (fighters) {
+        FighterDriver driver(editor);
+        driver.ShowFighter(kFederation, QStringLiteral("F-14"));
+        driver.ClickCell(1, CWeaponSlotPage::SlotColumn::Type);
+        CFWeaponEditDialog* dialog = driver.Dialog();
+        QVERIFY(dialog);
+        check(ButtonsOf(form.contains(QStringLiteral("type"))  ? static_cast<QWidget*>(dialog->TypePage())
+                        : form.contains(QStringLiteral("arc")) ? static_cast<QWidget*>(dialog->ArcPage())
+                                                               : dialog->NumberPage()));
+    } else {
+        WeaponDriver driver(editor);
+        driver.ShowShip(1033, QStringLiteral("K-D7"));
+        driver.ClickCell(1, CWeaponSlotPage::SlotColumn::Type);
+        CWeaponEditDialog* dialog = driver.Dialog();
+        QVERIFY(dialog);
+        check(form == QStringLiteral("weapon dialog")
+                  ? ButtonsOf(dialog, {dialog->TypePage(), dialog->ArcPage(), dialog->NumberPage()})
+              : form.contains(QStringLiteral("type")) ? ButtonsOf(dialog->TypePage())
+              : form.contains(QStringLiteral("arc"))  ? ButtonsOf(dialog->ArcPage())
+                                                      : ButtonsOf(dialog->NumberPage()));
+    }
+    QVERIFY(checked);
 }
 
 void PictureCaptionsTest::decorativePictures()
