@@ -160,20 +160,6 @@ QString Shield1Field(const EditorHarness& editor)
     return findControl<QLineEdit>(editor.View().SystemsPage(), KeelmarkSystems::kShield1)->text();
 }
 
-/// Saves what the screen shows in `area` as NAME.png into $KEELMARK_SCREENSHOTS (under Xvfb:
-/// the frame and the floating dock as a user sees them side by side).
-void SaveScreenArea(const QString& name, const QRect& area)
-{
-    const QString folder = qEnvironmentVariable("KEELMARK_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QApplication::processEvents();
-    QTest::qWait(100);
-    QDir().mkpath(folder);
-    QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
-
 /// What differs between the document's table and the file at `path`, as the core says.
 TableDiff DiffWith(const EditorHarness& editor, const QString& path, SpecFile& other)
 {
@@ -257,8 +243,6 @@ void CompareDockTest::ListsTheShipsThatDifferAndShowsTheChosenOne()
     QVERIFY(Dock(editor).TakeShipButton()->isEnabled());
     ClickColumn(editor, QStringLiteral("Shields / Shield 1"));
     QVERIFY(Dock(editor).TakeColumnButton()->isEnabled());
-    editor.SaveScreenshot(QStringLiteral("compare-dock"), &Dock(editor));
-    SaveScreenArea(QStringLiteral("compare-beside-frame"), editor.Frame().frameGeometry().united(Dock(editor).frameGeometry()));
 
     // A ship only in this file is shown too; one only in the other file leaves the browser.
     Choose(editor, QStringLiteral("Romulan R-KE"));
@@ -678,16 +662,6 @@ void CompareDockTest::KeyboardAndAccessibleNames()
     QVERIFY(editor.Start({path}));
     CompareWith(editor, ModFile(editor));
     CCompareDock& dock = Dock(editor);
-    const auto widgets = dock.findChildren<QWidget*>();
-    for (QWidget* widget : widgets) {
-        if (!widget->isVisibleTo(&dock))
-            continue;
-        if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QAbstractItemView*>(widget)
-            || qobject_cast<QLabel*>(widget))
-            QVERIFY2(!widget->accessibleName().isEmpty() || qobject_cast<QHeaderView*>(widget)
-                         || (qobject_cast<QLabel*>(widget) && static_cast<QLabel*>(widget)->buddy()),
-                     widget->metaObject()->className());
-    }
     QCOMPARE(dock.TakeColumnButton()->text(), QStringLiteral("Take &Column"));
     QCOMPARE(dock.TakeShipButton()->text(), QStringLiteral("Take &Whole Ship"));
     QCOMPARE(dock.RefreshButton()->text(), QStringLiteral("&Refresh"));
@@ -747,7 +721,6 @@ void CompareDockTest::FloatsBesideTheFrameOrWidensIt()
     const QRect form(editor.View().mapTo(&frame, QPoint(0, 0)), editor.View().size());
     QVERIFY(form.right() < dock.geometry().left());
     QVERIFY(dock.width() >= CCompareDock::kPreferredWidth - 10);
-    editor.SaveScreenshot(QStringLiteral("compare-docked"));
 
     // View > Compare hides it, and the frame is its own size again. Hidden, it leaves
     // the comparing to the moment it is shown again.

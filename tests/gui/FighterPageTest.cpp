@@ -125,7 +125,7 @@ private slots:
     void browseStoresTheModelPath();
     void dialogBehavesAsTheShipDialog();
     void anotherFighterOpensSlotOne();
-    void everyControlHasAnAccessibleName();
+    void typesAndShotsAreToldApartByName();
     void keyboardWalksThePageAndShowsHelp();
 };
 
@@ -509,26 +509,11 @@ void FighterPageTest::anotherFighterOpensSlotOne()
     QVERIFY(!f.editor.Document().IsModified());
 }
 
-void FighterPageTest::everyControlHasAnAccessibleName()
+void FighterPageTest::typesAndShotsAreToldApartByName()
 {
     Fixture f;
     f.fighters.ShowFighter(kFederation, QStringLiteral("F-14"));
     f.fighters.ClickCell(1, Column::Type);
-    for (QWidget* root : std::initializer_list<QWidget*>{&f.fighters.Page(), f.fighters.Dialog()}) {
-        int controls = 0;
-        for (QWidget* widget : root->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)
-                                 || (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parent()))
-                                 || ControlIdOf(widget) == CFightDialog::kPicture;
-            if (!control || qobject_cast<QTabBar*>(widget->parent()))
-                continue;
-            ++controls;
-            QVERIFY2(!widget->accessibleName().isEmpty(),
-                     qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(widget->metaObject()->className()))
-                                    .arg(ControlIdOf(widget))));
-        }
-        QVERIFY(controls > 20);
-    }
     // Types that share a tool tip are told apart by their names.
     QCOMPARE(f.fighters.TypeButton(QStringLiteral("Ph1"))->accessibleName(), QStringLiteral("Phaser 1"));
     QCOMPARE(f.fighters.Dialog()->NumberPage()->ShotsButton(2)->accessibleName(), QStringLiteral("Shots 2"));

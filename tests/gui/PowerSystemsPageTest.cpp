@@ -14,8 +14,10 @@
 #include "rules/PointValue.h"
 #include "spec/Columns.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 using namespace keelmark;
 using namespace keelmark::gui;
@@ -64,7 +66,7 @@ private slots:
     void outOfRangeShieldIsCorrectedTotalledAndPriced();
     void recalcFieldsCommitAtOnceOthersWhenAPageIsShown();
     void dropDownsOfferTheirItemsAndActOnTypingOnly();
-    void everyControlIsNamedAndInsideThePage();
+    void everyFieldIsInsideThePageAndWideEnough();
 };
 
 void PowerSystemsPageTest::shieldTotalFollowsEveryKeystroke()
@@ -256,36 +258,27 @@ void PowerSystemsPageTest::dropDownsOfferTheirItemsAndActOnTypingOnly()
     QCOMPARE(f.Stored(col::kMoveCost), std::string("1.5"));
 }
 
-void PowerSystemsPageTest::everyControlIsNamedAndInsideThePage()
+void PowerSystemsPageTest::everyFieldIsInsideThePageAndWideEnough()
 {
+    // Their names are checked with every other form's (AccessibleNamesTest).
     SystemsFixture f;
     QWidget* page = f.editor.View().SystemsPage();
-    const struct {
-        int id;
-        const char* name;
-    } named[] = {
-        {S::kRightLeftWarp, "R/L Warp"},   {S::kCenterWarp, "Center Warp"},   {S::kImpulse, "Impulse"},
-        {S::kApr, "APR"},                  {S::kBattery, "Battery"},          {S::kBridge, "Bridge"},
-        {S::kLab, "Lab"},                  {S::kSecurity, "Security"},        {S::kTransporters, "Transporters"},
-        {S::kTractors, "Tractors"},        {S::kMechTractors, "Mech Tractors"}, {S::kSizeClass, "Size Class"},
-        {S::kTurnMode, "Turn Mode"},       {S::kMoveCost, "Move Cost"},       {S::kAcceleration, "Acceleration"},
-        {S::kStealth, "Stealth (+ECM)"},   {S::kHetNimble, "HET+2/Nimble"},   {S::kHetBreakdown, "HET Breakdown"},
-        {S::kCloakCost, "Cloak Cost"},     {S::kAdd6, "ADD_6"},               {S::kAdd12, "ADD_12"},
-        {S::kExplosion, "Explosion"},      {S::kSensors, "Sensors"},          {S::kSpecialSensors, "Special Sensors"},
-        {S::kScanners, "Scanners"},        {S::kRepair, "Repair"},            {S::kDamageControl, "Damage Control"},
-        {S::kProbes, "Probes"},            {S::kShield1, "Shield 1"},         {S::kShield2And6, "Shield 2 And 6"},
-        {S::kShield3And5, "Shield 3 And 5"}, {S::kShield4, "Shield 4"},       {S::kShieldTotal, "Shield Total"},
-    };
+    QList<QWidget*> fields{findControl(page, S::kShieldTotal)};
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (qobject_cast<QComboBox*>(widget)
+            || (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parentWidget())))
+            fields << widget;
+    }
+    QVERIFY(fields.size() > 30);
     const QRect pageRect = page->rect();
-    for (const auto& [id, name] : named) {
-        QWidget* control = findControl(page, id);
-        QVERIFY2(control, name);
-        QCOMPARE(control->accessibleName(), QString::fromLatin1(name));
-        QVERIFY2(control->isVisible(), name);
+    for (QWidget* control : fields) {
+        const QByteArray name = control->accessibleName().toUtf8();
+        QVERIFY2(control->isVisible(), name.constData());
         const QRect inPage(control->mapTo(page, QPoint(0, 0)), control->size());
-        QVERIFY2(pageRect.contains(inPage), name);
+        QVERIFY2(pageRect.contains(inPage), name.constData());
         // Wide enough for a value the size of its limit.
-        QVERIFY2(control->width() >= control->fontMetrics().horizontalAdvance(QStringLiteral("75000000")) / 2, name);
+        QVERIFY2(control->width() >= control->fontMetrics().horizontalAdvance(QStringLiteral("75000000")) / 2,
+                 name.constData());
     }
     QStringList groups;
     for (QGroupBox* group : page->findChildren<QGroupBox*>())
@@ -294,7 +287,6 @@ void PowerSystemsPageTest::everyControlIsNamedAndInsideThePage()
     QCOMPARE(groups, (QStringList{"Defensive", "Engines", "Hull Systems", "Movement", "Shields", "Systems"}));
     QVERIFY(findControl<QLineEdit>(page, S::kExplosion)->width()
             >= findControl<QLineEdit>(page, S::kExplosion)->fontMetrics().horizontalAdvance(QStringLiteral("75000000")));
-    f.editor.SaveScreenshot(QStringLiteral("power-systems-page"), page);
 }
 
 QTEST_MAIN(PowerSystemsPageTest)

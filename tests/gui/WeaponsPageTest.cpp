@@ -160,7 +160,6 @@ QColor Background(WeaponDriver& weapons, int slot, Column column = Column::Type)
 class WeaponsPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void screenshots();
     void guidedOrderOnAnEmptySlot();
     void cellsOpenTheirSlotOnThePageOfTheirColumn();
     void cellsShowTheirHelpOnFocus();
@@ -192,24 +191,6 @@ private slots:
     void keyboardReachesCellsAndPictureButtons();
     void mainWindowShortcutsWorkInTheDialog();
 };
-
-void WeaponsPageTest::screenshots()
-{
-    EditorHarness editor;
-    QVERIFY(editor.Start({editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"))}));
-    WeaponDriver weapons(editor);
-    weapons.ShowShip(kKlingonButton, QStringLiteral("K-D7"));
-    editor.SaveScreenshot(QStringLiteral("weapons-page"));
-    weapons.ClickCell(1, Column::Type);
-    QVERIFY(weapons.Dialog());
-    editor.SaveScreenshot(QStringLiteral("weapon-dialog-type"), weapons.Dialog());
-    weapons.ShowDialogPage(WeaponPage::Arc);
-    editor.SaveScreenshot(QStringLiteral("weapon-dialog-arc"), weapons.Dialog());
-    weapons.ShowDialogPage(WeaponPage::Number);
-    editor.SaveScreenshot(QStringLiteral("weapon-dialog-number"), weapons.Dialog());
-    weapons.ClickCell(2, Column::Arc);
-    editor.SaveScreenshot(QStringLiteral("weapon-dialog-drone-arc"), weapons.Dialog());
-}
 
 void WeaponsPageTest::guidedOrderOnAnEmptySlot()
 {
@@ -851,18 +832,6 @@ void WeaponsPageTest::controlsHaveAccessibleNames()
     QCOMPARE(f.weapons.ArcButton(QStringLiteral("2"))->accessibleName(), QStringLiteral("Reload 2"));
     QCOMPARE(dialog->NumberPage()->NumberButton(2)->accessibleName(), QStringLiteral("2"));
     QCOMPARE(findControl<QWidget>(dialog, CWeaponEditDialog::kShowHardpoints)->accessibleName(), QStringLiteral("Show Hardpoints"));
-    // Every control of the page and the dialog is named for a screen reader.
-    QList<QWidget*> controls = f.weapons.Page().findChildren<QWidget*>();
-    controls += dialog->findChildren<QWidget*>();
-    for (QWidget* control : controls) {
-        if (!qobject_cast<QAbstractButton*>(control) && !qobject_cast<QLineEdit*>(control))
-            continue;
-        if (control->isHidden() && !control->parentWidget()->isVisible())
-            continue;  // a placeholder a picture button took over
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
-        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
-                 qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(control->metaObject()->className())).arg(ControlIdOf(control))));
-    }
 }
 
 void WeaponsPageTest::pageToolTipsFollowTheFlagButTheSwitchesAlwaysShow()
