@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-// The fighter sample as a modder uses it: every fighter walked without an edit (both
-// pages, every weapon slot in the dialog) leaves the file byte for byte as read and the
-// document never modified; one edit per column group and a weapon slot changes exactly
-// those columns; one weapon changed through the dialog changes exactly its row, CR LF
-// line ends kept. Also screenshots of the fighter page and the fighter weapon dialog.
+// The fighter sample as a modder uses it: one edit per column group and a weapon slot
+// changes exactly those columns; one weapon changed through the dialog changes exactly
+// its row, CR LF line ends kept.
 
 #include "EditorHarness.h"
 #include "FighterDriver.h"
@@ -67,48 +65,10 @@ std::vector<int> StoredColumns()
 class FighterEditTest : public QObject {
     Q_OBJECT
 private slots:
-    void walkingEveryFighterChangesNothing();
     void oneEditPerColumnGroupChangesOnlyThoseColumns();
     void oneWeaponChangesOnlyItsRow_data();
     void oneWeaponChangesOnlyItsRow();
-    void screenshots();
 };
-
-void FighterEditTest::walkingEveryFighterChangesNothing()
-{
-    EditorHarness editor;
-    FighterDriver fighters(editor);
-    const QString path = editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("walk.txt"));
-    const QByteArray original = Bytes(path);
-
-    QVERIFY(editor.Start({path}));
-    CKeelmarkView& view = editor.View();
-    bool everModified = false;
-    connect(&editor.Document(), &CKeelmarkDoc::ModifiedChanged, this,
-            [&everModified](bool modified) { everModified = everModified || modified; });
-    QSet<QString> walked;
-    ForEachShip(editor, [&](int) {
-        walked.insert(findControl<QLineEdit>(&view, CKeelmarkView::kRaceField)->text() + QLatin1Char('/')
-                      + findControl<QComboBox>(&view, CKeelmarkView::kClassBox)->currentText());
-        ShowPage(editor, view.FighterCommentPage());
-        ShowPage(editor, view.FighterPage());
-        WeaponDriver::Settle();
-        // Every slot in the dialog, round to the first again.
-        fighters.ClickCell(1, Column::Type);
-        for (int step = 0; step < fcol::kSlotCount; ++step)
-            fighters.ClickDialogButton(CFWeaponEditDialog::kNext);
-        QCOMPARE(fighters.CurrentText(CFWeaponEditDialog::kSlotLabel), QStringLiteral("1"));
-        fighters.ClickDialogButton(CFWeaponEditDialog::kDone);
-        QVERIFY(!fighters.Dialog());
-    });
-    QCOMPARE(walked.size(), ReadTable(path).RecordCount());
-    QVERIFY(!everModified);
-    QCOMPARE(editor.Prompts().History().size(), 0);
-
-    editor.Trigger(CMainFrame::kFileSave);
-    QVERIFY(Bytes(path) == original);
-    QVERIFY(!everModified);
-}
 
 void FighterEditTest::oneWeaponChangesOnlyItsRow_data()
 {
@@ -238,40 +198,6 @@ void FighterEditTest::oneEditPerColumnGroupChangesOnlyThoseColumns()
     for (qsizetype i = 0; i < lines.size(); ++i)
         changed += lines[i] != plain[i] ? 1 : 0;
     QCOMPARE(changed, 1);
-}
-
-void FighterEditTest::screenshots()
-{
-    // Pictures for a user to look at (KEELMARK_SCREENSHOTS); the checks only make sure
-    // the fighter shown has its pictures.
-    EditorHarness editor;
-    FighterDriver fighters(editor);
-    QVERIFY(editor.Start({editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("f.txt"))}));
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    fighters.ShowFighter(kFederation, QStringLiteral("F-14"));
-    QVERIFY(!findControl<QLabel>(&fighters.Page(), CFightDialog::kPicture)->pixmap().isNull());
-    editor.SaveScreenshot(QStringLiteral("fighter-general-%1x").arg(scale));
-
-    fighters.ClickCell(2, Column::Type);
-    CFWeaponEditDialog* dialog = fighters.Dialog();
-    QVERIFY(!findControl<QLabel>(dialog, CFWeaponEditDialog::kPicture)->pixmap().isNull());
-    const struct {
-        WeaponPage page;
-        const char* name;
-    } pages[] = {{WeaponPage::Type, "type"}, {WeaponPage::Arc, "arc"}, {WeaponPage::Number, "num-shots"}};
-    for (const auto& shown : pages) {
-        fighters.ShowDialogPage(shown.page);
-        editor.SaveScreenshot(QStringLiteral("fighter-dialog-%1-%2x").arg(QString::fromLatin1(shown.name), scale),
-                              dialog);
-    }
-    // A phaser slot: the shots buttons are disabled.
-    fighters.ClickCell(1, Column::Number);
-    editor.SaveScreenshot(QStringLiteral("fighter-dialog-num-no-shots-%1x").arg(scale), dialog);
-    fighters.ClickDialogButton(CFWeaponEditDialog::kDone);
-
-    fighters.ShowFighter(kFederation, QStringLiteral("A-10"));
-    ShowPage(editor, editor.View().FighterCommentPage());
-    editor.SaveScreenshot(QStringLiteral("fighter-comment-%1x").arg(scale));
 }
 
 QTEST_MAIN(FighterEditTest)

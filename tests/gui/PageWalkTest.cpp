@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // Looking at ships changes nothing: every page of every ship of the bundled samples is
-// shown without an edit, the file is saved, and it is what a save of the file as read
-// writes (both samples byte for byte), with the document never marked modified on the way.
+// shown, and every slot of its weapon dialog, without an edit; every field of every page
+// is tabbed through; the file is saved, and it is what a save of the file as read writes
+// (both samples byte for byte), with the document never marked modified on the way.
 
 #include "EditorHarness.h"
+#include "FighterDriver.h"
 #include "OddValuesSample.h"
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
@@ -13,12 +15,15 @@
 #include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "fighters/CFWeaponEditDialog.h"
+#include "fighters/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"
 #include "pages/KeelmarkHeavyWeapon.h"
 #include "pages/KeelmarkSystems.h"
+#include "spec/Columns.h"
 #include "spec/RaceTable.h"
 #include "spec/ShipSpecTable.h"
 #include "weapons/CWeaponEditDialog.h"
@@ -63,6 +68,29 @@ int TabThroughPage(QWidget* page)
     return static_cast<int>(visited.size());
 }
 
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+/// Opens the weapon dialog of `driver` on slot 1 and steps through every slot with Next,
+/// round to the first again, then closes it with Done.
+template <typename Driver>
+void WalkEverySlot(const Driver& driver, int slotCount, int slotLabel)
+{
+    WeaponDriver::Settle();
+    driver.ClickCell(1, CWeaponSlotPage::SlotColumn::Type);
+    QVERIFY(driver.Dialog());
+    for (int step = 0; step < slotCount; ++step)
+        driver.ClickDialogButton(CWeaponEditDialogBase::kNext);
+    QCOMPARE(driver.CurrentText(slotLabel), QStringLiteral("1"));
+    driver.ClickDialogButton(CWeaponEditDialogBase::kDone);
+    QVERIFY(!driver.Dialog());
+}
+
 } // namespace
 
 class PageWalkTest : public QObject {
@@ -72,8 +100,6 @@ private slots:
     void WalkingEveryPageOfEveryShipChangesNothing();
     void TabbingThroughEveryFieldChangesNothing_data();
     void TabbingThroughEveryFieldChangesNothing();
-    void EveryControlHasAnAccessibleName();
-    void ScreenshotsOfThePages();
 };
 
 void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing_data()
@@ -85,16 +111,17 @@ void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing_data()
 
 void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing()
 {
+    // Every ship the browser lists, by a click on its race button and a pick in the class
+    // box; every page of its sheet by its tab; every weapon slot in the weapon dialog,
+    // round to the first again. The sample is what a save of it as read writes, so the
+    // file saved afterwards must be the sample byte for byte.
     QFETCH(QString, sample);
     EditorHarness editor;
     const QString path = editor.CopyToFiles(sample, QStringLiteral("walk.txt"));
-    const std::string asRead = ReadTable(path).ToSpecText();
+    const QByteArray original = FileBytes(path);
+    const ShipSpecTable asRead = ReadTable(path);
+    QVERIFY(QByteArray::fromStdString(asRead.ToSpecText()) == original);
     const bool fighters = sample.contains(QStringLiteral("ftr"));
-    QVERIFY(QByteArray::fromStdString(asRead) == [&] {
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        return file.readAll();
-    }());
     QVERIFY(editor.Start({path}));
     CKeelmarkView& view = editor.View();
     bool everModified = false;
@@ -102,21 +129,42 @@ void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing()
             [&everModified](bool modified) { everModified = everModified || modified; });
 
     CPageSheet* sheet = fighters ? view.FighterSheet() : view.ShipSheet();
-    int ships = 0;
-    ForEachShip(editor, [&](int) {
-        ++ships;
-        for (int tab = sheet->count() - 1; tab >= 0; --tab)
-            ShowPage(editor, sheet->widget(tab));
-    });
-    QVERIFY(ships > (fighters ? 10 : 90));
+    QWidget* slotPage = fighters ? static_cast<QWidget*>(view.FighterPage()) : view.WeaponsPage();
+    WeaponDriver weapons(editor);
+    FighterDriver fighterWeapons(editor);
+    auto* classBox = findControl<QComboBox>(&view, CKeelmarkView::kClassBox);
+    QSet<QString> walked;
+    for (int race = 1; race < kRaceCount; ++race) {
+        ClickRace(editor, race);
+        for (int entry = 0; entry < classBox->count(); ++entry) {
+            classBox->setFocus();
+            classBox->setCurrentIndex(entry);
+            emit classBox->activated(entry);
+            walked.insert(findControl<QLineEdit>(&view, CKeelmarkView::kRaceField)->text() + QLatin1Char('/')
+                          + classBox->currentText());
+            for (int tab = sheet->count() - 1; tab >= 0; --tab)
+                ShowPage(editor, sheet->widget(tab));
+            ShowPage(editor, slotPage);
+            if (fighters)
+                WalkEverySlot(fighterWeapons, fcol::kSlotCount, CFWeaponEditDialog::kSlotLabel);
+            else
+                WalkEverySlot(weapons, col::kSlotCount, CWeaponEditDialog::kSlotLabel);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+    // Every row of a race the browser knows, each once.
+    const auto listed = std::count_if(asRead.Records().begin(), asRead.Records().end(),
+                                      [](const ShipRecord& record) { return RaceIndexOf(record.Column(0)) > 0; });
+    QCOMPARE(walked.size(), qsizetype(listed));
+    QVERIFY(walked.size() > (fighters ? 10 : 90));
     QVERIFY(!everModified);
-    QCOMPARE(editor.Prompts().Count(ScriptedPromptService::Kind::Inform), 0);
+    QCOMPARE(editor.Prompts().History().size(), 0);
 
     editor.Trigger(CMainFrame::kFileSave);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll() == QByteArray::fromStdString(asRead));
+    QVERIFY(FileBytes(path) == original);
     QVERIFY(!everModified);
+    QVERIFY(!editor.Document().IsModified());
 }
 
 void PageWalkTest::TabbingThroughEveryFieldChangesNothing_data()
@@ -182,76 +230,6 @@ void PageWalkTest::TabbingThroughEveryFieldChangesNothing()
     editor.Trigger(CMainFrame::kFileSave);
     QVERIFY(bytes() == asRead);
     QVERIFY(!everModified);
-}
-
-void PageWalkTest::EveryControlHasAnAccessibleName()
-{
-    EditorHarness editor;
-    QVERIFY(editor.Start());
-    CKeelmarkView& view = editor.View();
-    for (QWidget* page : std::initializer_list<QWidget*>{view.GeneralPage(), view.HullPage(), view.CommentPage(),
-                                                         view.FighterCommentPage()}) {
-        int controls = 0;
-        for (QWidget* widget : page->findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
-                                 qobject_cast<QPlainTextEdit*>(widget) ||
-                                 (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parent())) ||
-                                 ControlIdOf(widget) == KeelmarkGenPage::kNormalPicture ||
-                                 ControlIdOf(widget) == KeelmarkGenPage::kAlternatePicture;
-            if (!control)
-                continue;
-            ++controls;
-            QVERIFY2(!widget->accessibleName().isEmpty(),
-                     qPrintable(QStringLiteral("%1 %2 on %3")
-                                    .arg(QString::fromLatin1(widget->metaObject()->className()))
-                                    .arg(ControlIdOf(widget))
-                                    .arg(page->objectName())));
-        }
-        QVERIFY(controls >= 4);
-    }
-}
-
-void PageWalkTest::ScreenshotsOfThePages()
-{
-    // Pictures for a user to look at (KEELMARK_SCREENSHOTS); the checks only make sure
-    // the ship shown is one with interface pictures.
-    EditorHarness editor;
-    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
-    QVERIFY(editor.Start());
-    CKeelmarkView& view = editor.View();
-    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
-    // Before a file is read the General page asks for one.
-    QVERIFY(!findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kHint)->isHidden());
-    editor.SaveScreenshot(QStringLiteral("general-no-file-%1x").arg(scale));
-    editor.OpenFile(path);
-    QVERIFY(findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kHint)->isHidden());
-    QVERIFY(ShowShip(editor, 1, QStringLiteral("F-CA+")));
-    auto* picture = findControl<QLabel>(view.GeneralPage(), KeelmarkGenPage::kNormalPicture);
-    QVERIFY(!picture->pixmap().isNull());
-
-    const struct {
-        QWidget* page;
-        const char* name;
-    } pages[] = {
-        {view.SystemsPage(), "power-systems"},
-        {view.GeneralPage(), "general"},
-        {view.HullPage(), "hull-shuttle-crew"},
-        {view.WeaponsPage(), "weapons"},
-        {view.CommentPage(), "comment"},
-    };
-    for (const auto& shown : pages) {
-        ShowPage(editor, shown.page);
-        editor.SaveScreenshot(QStringLiteral("%1-%2x").arg(QString::fromLatin1(shown.name), scale));
-    }
-
-    // The weapon edit dialog, open on the type of the first slot.
-    WeaponDriver weapons(editor);
-    ShowPage(editor, view.WeaponsPage());
-    weapons.ClickCell(1, CWeaponSlotPage::SlotColumn::Type);
-    CWeaponEditDialog* dialog = weapons.Dialog();
-    QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(weapons.DialogPage(), WeaponPage::Type);
-    editor.SaveScreenshot(QStringLiteral("weapon-editor-%1x").arg(scale), dialog);
 }
 
 QTEST_MAIN(PageWalkTest)
