@@ -164,7 +164,6 @@ void FindAndProblemsTest::findReachesACartelShip()
     QCOMPARE(find->Model().MatchCount(), 3);
     PressKey(Qt::Key_Down);
     QCOMPARE(find->ResultList()->currentIndex().row(), 1);
-    editor.SaveScreenshot(QStringLiteral("find-ship"), find);
     PressKey(Qt::Key_Enter);
     QCOMPARE(ShownShip(editor), QStringLiteral("OrionOrion X-CR"));
     // The longest race name of the file is not cut short.
@@ -248,7 +247,6 @@ void FindAndProblemsTest::problemsLandOnTheirFields()
     QCOMPARE(cargo.siblingAtColumn(ProblemsModel::kFieldColumn).data().toString(), QStringLiteral("Cargo"));
     QCOMPARE(cargo.siblingAtColumn(ProblemsModel::kLineColumn).data().toInt(),
              RowLine(editor.Document().Table(), editor.Document().Table().FindRecord("Klingon", "K-D7")));
-    editor.SaveScreenshot(QStringLiteral("problems-panel"));
     // No ship or field name is cut short: their columns hold the widest line's name.
     const QFontMetrics metrics(tree->font());
     QVERIFY(tree->columnWidth(ProblemsModel::kShipColumn)

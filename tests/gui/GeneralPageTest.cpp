@@ -102,6 +102,7 @@ QString Column(const ShipRecord& record, int column)
 class GeneralPageTest : public QObject {
     Q_OBJECT
 private slots:
+    void HintAsksForAFileUntilOneIsRead();
     void CountersFollowTheChosenInterface();
     void PicturesOfTheBundledDataFolder();
     void NoLayoutsHideThePicturesAndKeepTheCounters();
@@ -112,6 +113,26 @@ private slots:
     void LookingKeepsStoredListValues();
     void TypedInterfaceNameKeepsTheListBehaviour();
 };
+
+void GeneralPageTest::HintAsksForAFileUntilOneIsRead()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start());
+    auto* hint = findControl<QLabel>(editor.View().GeneralPage(), KeelmarkGenPage::kHint);
+    QVERIFY(!hint->isHidden());
+    QCOMPARE(hint->text(), QStringLiteral("Load shiplist.txt or ftrlist.txt to begin"));
+
+    editor.OpenFile(editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt")));
+    QVERIFY(hint->isHidden());
+
+    // A file of a version the editor cannot edit leaves nothing to work on: the hint is back.
+    std::string old = keelmark::test::ReadBytes(keelmark::test::SourcePath("samples/shiplist.txt"));
+    old.replace(old.find("Class Type"), 10, "Class Kind");
+    keelmark::test::WriteBytes(editor.Files() / "old.txt", old);
+    editor.OpenFile(QString::fromStdString((editor.Files() / "old.txt").string()));
+    QVERIFY(editor.Prompts().Texts(Kind::Inform).contains(QStringLiteral("Invalid Spec File Version")));
+    QVERIFY(!hint->isHidden());
+}
 
 void GeneralPageTest::CountersFollowTheChosenInterface()
 {

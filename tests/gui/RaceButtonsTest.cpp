@@ -176,7 +176,6 @@ void RaceButtonsTest::keyboardReachesAndPressesTheRaceButtons()
     for (int step = 0; step < 12 && QApplication::focusWidget() != Button(editor, kRomulan); ++step)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), Button(editor, kRomulan));
-    editor.SaveScreenshot(QStringLiteral("race-button-keyboard-focus"));
     QTest::keyClick(Button(editor, kRomulan), Qt::Key_Space);
     QCOMPARE(view.CurrentRaceIndex(), 3);
     QCOMPARE(RaceField(editor)->text(), QStringLiteral("Romulan"));

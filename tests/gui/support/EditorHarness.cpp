@@ -13,8 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
@@ -116,18 +114,6 @@ void EditorHarness::Type(int id, const QString& text) const
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, text);
-}
-
-void EditorHarness::SaveScreenshot(const QString& name, QWidget* widget) const
-{
-    const QString folder = qEnvironmentVariable("KEELMARK_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QWidget* target = widget ? widget : static_cast<QWidget*>(&Frame());
-    target->show();
-    QApplication::processEvents();
-    QDir().mkpath(folder);
-    target->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QVariant EditorHarness::Setting(const QString& key)

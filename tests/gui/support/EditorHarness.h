@@ -58,12 +58,6 @@ public:
     /// list that cannot be edited: as a search for an item).
     void Type(int id, const QString& text) const;
 
-    /// Saves a picture of `widget` (the frame when null) as NAME.png into the folder named
-    /// by the environment variable KEELMARK_SCREENSHOTS; does nothing when it is not set.
-    /// Run under Xvfb with QT_QPA_PLATFORM=xcb (and QT_SCALE_FACTOR=2 for 2x) to look at
-    /// the editor as a user sees it.
-    void SaveScreenshot(const QString& name, QWidget* widget = nullptr) const;
-
     /// A settings value of the redirected settings, "Section/Value".
     static QVariant Setting(const QString& key);
     static void SetSetting(const QString& key, const QVariant& value);
