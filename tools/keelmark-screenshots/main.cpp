@@ -33,6 +33,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QTextStream>
 
 #include <functional>
@@ -235,8 +236,11 @@ void Compare()
     CCompareDock* dock = editor.Frame().CompareDock();
     if (!dock)
         return Expect(false, "the compare dock");
-    ClickRace(editor, kKlingonButton);
-    ChooseClass(editor, QStringLiteral("K-D7"));
+    const QList<QTreeWidgetItem*> changed =
+        dock->ShipList()->findItems(QStringLiteral("Klingon K-D7"), Qt::MatchExactly | Qt::MatchRecursive);
+    if (changed.isEmpty())
+        return Expect(false, "the changed K-D7 in the compare dock");
+    dock->ShipList()->setCurrentItem(changed.first());
     Save(QStringLiteral("compare-dock"), dock);
     dock->setFloating(false);
     QApplication::processEvents();
