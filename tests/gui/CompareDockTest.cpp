@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QUndoStack>

@@ -38,9 +38,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTabBar>
 #include <QTest>
 
 using namespace keelmark;

@@ -30,14 +30,11 @@
 #include "weapons/CWeaponSlotPage.h"
 #include "widgets/ControlId.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace keelmark;

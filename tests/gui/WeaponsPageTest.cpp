@@ -31,7 +31,6 @@
 #include "rules/WeaponCatalog.h"
 #include "TestFiles.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QApplication>
 #include <QLabel>
