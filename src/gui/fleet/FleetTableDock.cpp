@@ -7,6 +7,8 @@
 #include "fleet/FleetTableWindow.h"
 
 #include <QByteArray>
+#include <QFontMetrics>
+#include <QTimer>
 
 namespace keelmark::gui {
 
@@ -19,7 +21,10 @@ FleetTableDock::FleetTableDock(ShipSpecTable& table, TableEditor& editor, FleetF
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable | QDockWidget::DockWidgetMovable);
     m_window = new FleetTableWindow(table, editor, std::move(link), this);
     setWidget(m_window);
-    connect(this, &QDockWidget::topLevelChanged, this, [this] { SavePlace(); });
+    connect(this, &QDockWidget::topLevelChanged, this, [this] {
+        if (isVisible())
+            SavePlace();
+    });
 }
 
 FleetTableDock::~FleetTableDock()
@@ -30,15 +35,27 @@ FleetTableDock::~FleetTableDock()
 
 void FleetTableDock::RestorePlace()
 {
-    setFloating(settings::kFleetFloating.Read() != 0);
+    // Read both before floating it: a change of floating keeps the place it has.
+    const bool floating = settings::kFleetFloating.Read() != 0;
     const QByteArray geometry = QByteArray::fromBase64(settings::kFleetGeometry.Read().toLatin1());
-    if (!isFloating() || geometry.isEmpty() || !restoreGeometry(geometry)) {
-        if (isFloating()) {
-            resize(900, 480);
+    setFloating(floating);
+    m_placed = !isFloating() || (!geometry.isEmpty() && restoreGeometry(geometry));
+}
+
+void FleetTableDock::showEvent(QShowEvent* event)
+{
+    if (!m_placed && isFloating()) {
+        // The first time it floats: wide enough for a set of columns, beside the form.
+        // The frame's layout places a floating dock as it shows: the size comes after.
+        m_placed = true;
+        QTimer::singleShot(0, this, [this] {
+            const QFontMetrics metrics = fontMetrics();
+            resize(metrics.averageCharWidth() * 120, metrics.height() * 30);
             if (parentWidget())
-                move(parentWidget()->geometry().topLeft() + QPoint(40, 80));
-        }
+                move(parentWidget()->frameGeometry().topLeft() + QPoint(metrics.height() * 3, metrics.height() * 5));
+        });
     }
+    QDockWidget::showEvent(event);
 }
 
 void FleetTableDock::SavePlace() const

@@ -34,8 +34,11 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    /// Whether a place was restored; without one the first show picks a roomy size.
+    bool m_placed = false;
     FleetTableWindow* m_window = nullptr;
 };
 

@@ -278,6 +278,9 @@ void FleetTableWindow::OnTableChanged(const TableChange& change)
     if ((change.reset || change.kindChanged) && IsFighterFile() != m_fighterColumns) {
         LoadColumnsForKind();
         RestoreSort();
+    } else if (change.reset) {
+        // Another file: its texts set the widths.
+        m_grid->resizeColumnsToContents();
     }
 }
 
