@@ -198,7 +198,7 @@ void FleetTableTest::editInPlaceChecksRangeFollowsFormAndUndoes()
     const QByteArray original = FileBytes(path);
     QVERIFY(editor.Start({path}));
     FleetTableWindow* window = OpenFleetTable(editor);
-    window->ShowColumns({col::kRace, col::kClass, col::kCargo, col::kShield1, col::kShieldTotal, col::kBpv});
+    window->ShowColumns({col::kRace, col::kClass, col::kCargo, col::kShield1, col::kShieldTotal, col::kBpv, col::kHull});
     TypeFilter(window, QStringLiteral("race=Federation"));
     QUndoStack& stack = editor.Document().Editor().Stack();
 
@@ -239,6 +239,33 @@ void FleetTableTest::editInPlaceChecksRangeFollowsFormAndUndoes()
     QTest::keyClicks(shieldField, QStringLiteral("35"));
     editor.View().FinishEditing();
     QCOMPARE(Cell(window, "F-CA", col::kShield1).data().toString(), QStringLiteral("35"));
+
+    // A list column offers the form's items, and a typed start completes as in the form.
+    auto* hullList = qobject_cast<QComboBox*>(editor.View().ControlOfColumn(col::kHull));
+    QVERIFY(hullList);
+    QStringList hulls;
+    for (int i = 0; i < hullList->count(); ++i)
+        hulls << hullList->itemText(i);
+    const QString expectedHull = *std::find_if(hulls.begin(), hulls.end(), [](const QString& item) {
+        return item.startsWith(QLatin1Char('D'), Qt::CaseInsensitive);
+    });
+    window->Grid()->setFocus();
+    window->Grid()->setCurrentIndex(Cell(window, "F-CA", col::kHull));
+    QTest::keyClick(window->Grid(), Qt::Key_D);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    auto* hullEditor = qobject_cast<QComboBox*>(focus);
+    if (!hullEditor)
+        hullEditor = qobject_cast<QComboBox*>(focus->parentWidget());
+    QVERIFY2(hullEditor, focus->metaObject()->className());
+    QStringList offered;
+    for (int i = 0; i < hullEditor->count(); ++i)
+        offered << hullEditor->itemText(i);
+    QCOMPARE(offered, hulls);
+    QCOMPARE(hullEditor->currentText(), QStringLiteral("d"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(Cell(window, "F-CA", col::kHull).data().toString(), expectedHull);
 
     // Undo goes back step by step to the very bytes read.
     window->Grid()->setFocus();

@@ -6,6 +6,7 @@
 #include "app/AppSettings.h"
 #include "app/TableEditor.h"
 #include "fleet/FleetBatchDialog.h"
+#include "fleet/FleetCellDelegate.h"
 #include "fleet/FleetColumnDialog.h"
 #include "fleet/FleetGridView.h"
 #include "fleet/FleetTableModel.h"
@@ -103,6 +104,8 @@ void FleetTableWindow::BuildControls()
     m_grid = new FleetGridView(this);
     m_grid->setAccessibleName(tr("Ships"));
     m_grid->setModel(m_model);
+    m_grid->setItemDelegate(new FleetCellDelegate(m_link.listItems,
+                                                  [this](int section) { return m_model->RecordColumn(section); }, m_grid));
     m_setButton = new QPushButton(tr("Set C&olumn..."), this);
     m_setButton->setAccessibleName(tr("Set Column"));
     m_changeButton = new QPushButton(tr("Change Colum&n..."), this);
