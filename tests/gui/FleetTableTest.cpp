@@ -123,6 +123,7 @@ private slots:
     void copyThenPasteBackGivesTheFileBack();
     void pasteFromSpreadsheetMapsHeaderLabels();
     void fighterFileHasItsColumns();
+    void placeColumnsAndSortOutliveTheProgram();
 };
 
 void FleetTableTest::filterCountsErrorsAndSortsNumbers()
@@ -419,6 +420,41 @@ void FleetTableTest::fighterFileHasItsColumns()
     const int row = window->Model()->TableRow(0);
     QCOMPARE(editor.Document().Table().Records()[static_cast<std::size_t>(row)].Column(fcol::kSpeed), std::string_view("18"));
     QCOMPARE(editor.Prompts().Count(ScriptedPromptService::Kind::Beep), beeps + 1);
+}
+
+void FleetTableTest::placeColumnsAndSortOutliveTheProgram()
+{
+    const keelmark::test::TempFolder settings;
+    const QString folder = QString::fromStdString(settings.Path().string());
+    const std::vector<int> columns = {col::kRace, col::kClass, col::kCargo, col::kBpv};
+    {
+        EditorHarness editor(folder);
+        const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+        QVERIFY(editor.Start({path}));
+        FleetTableWindow* window = OpenFleetTable(editor);
+        window->ShowColumns(columns);
+        window->Grid()->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+        FleetTableDock* dock = editor.Frame().FleetDock();
+        dock->setFloating(true);
+        dock->resize(640, 360);
+        dock->hide();
+    }
+    EditorHarness editor(folder);
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    editor.Trigger(CMainFrame::kViewFleetTable);
+    QApplication::processEvents();
+    FleetTableDock* dock = editor.Frame().FleetDock();
+    FleetTableWindow* window = dock->Window();
+    QVERIFY(dock->isFloating());
+    QCOMPARE(dock->size(), QSize(640, 360));
+    QCOMPARE(window->Model()->Columns(), columns);
+    QCOMPARE(window->Model()->SortColumn(), col::kCargo);
+    QCOMPARE(window->Model()->SortOrder(), Qt::DescendingOrder);
+    const QHeaderView* header = window->Grid()->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), 2);
+    const auto cargo = [&](int row) { return window->Model()->index(row, 2).data().toInt(); };
+    QVERIFY(cargo(0) >= cargo(window->Model()->rowCount() - 1));
 }
 
 QTEST_MAIN(FleetTableTest)
