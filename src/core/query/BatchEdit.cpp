@@ -18,21 +18,9 @@ namespace keelmark {
 
 namespace {
 
-const FieldLimit* LimitOfColumn(int column, bool fighter)
-{
-    const auto find = [column](const auto& limits) -> const FieldLimit* {
-        for (const FieldLimit& limit : limits) {
-            if (limit.column == column && limit.IsChecked())
-                return &limit;
-        }
-        return nullptr;
-    };
-    return fighter ? find(kFighterFieldLimits) : find(kShipFieldLimits);
-}
-
 std::string FieldName(int column, bool fighter)
 {
-    const FieldLimit* limit = LimitOfColumn(column, fighter);
+    const FieldLimit* limit = FindColumnLimit(column, fighter);
     const std::string label = limit ? std::string(limit->label) : std::string(ColumnLabel(column, fighter));
     return label + " (column " + FormatInt(column) + ")";
 }
@@ -67,10 +55,11 @@ std::optional<std::string> NewText(const BatchChange& change, std::string_view c
     return NumberText(value, integral);
 }
 
-/// Why `text` may not stand in the column by the editor's field limits; empty when it may.
-std::string LimitReason(int column, std::string_view text, bool fighter)
+} // namespace
+
+std::string LimitRefusal(int column, std::string_view text, bool fighter)
 {
-    const FieldLimit* limit = LimitOfColumn(column, fighter);
+    const FieldLimit* limit = FindColumnLimit(column, fighter);
     if (!limit || !CorrectedFieldText(text, *limit))
         return {};
     const int value = ReadInt(text);
@@ -79,6 +68,8 @@ std::string LimitReason(int column, std::string_view text, bool fighter)
          + (above ? "above the maximum " : "below the minimum ")
          + FormatInt(above ? limit->maximum : limit->minimum);
 }
+
+namespace {
 
 /// Shield total, total crew and point value of a changed ship; returns how many changed.
 int Recompute(ShipRecord& record)
@@ -106,6 +97,61 @@ int Recompute(ShipRecord& record)
 
 } // namespace
 
+std::optional<BatchChange> ParseColumnChange(std::string_view text, int column)
+{
+    const auto trim = [](std::string_view part) {
+        const std::size_t first = part.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return part.substr(first, part.find_last_not_of(' ') - first + 1);
+    };
+    text = trim(text);
+    BatchChange change;
+    change.column = column;
+    std::string_view amount;
+    if (text.starts_with('+') || text.starts_with('-')) {
+        change.kind = BatchChange::Kind::Add;
+        amount = trim(text.substr(1));
+    } else if (text.starts_with("\xC3\x97") || text.starts_with('*') || text.starts_with('x')
+               || text.starts_with('X')) {
+        change.kind = BatchChange::Kind::Scale;
+        amount = trim(text.substr(text.starts_with('\xC3') ? 2 : 1));
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<double> number = ParseQueryNumber(amount);
+    if (!number || amount.starts_with('+') || amount.starts_with('-'))
+        return std::nullopt;
+    change.amount = text.starts_with('-') ? -*number : *number;
+    return change;
+}
+
+BatchPlan PlanBatchChange(const ShipSpecTable& table, std::span<const int> rows, const BatchChange& change)
+{
+    BatchPlan plan;
+    const bool fighter = table.IsFighterFile();
+    for (const int index : rows) {
+        if (index < 0 || index >= table.RecordCount())
+            continue;
+        const std::string_view current = table.Records()[static_cast<std::size_t>(index)].Column(change.column);
+        std::string reason;
+        std::optional<std::string> text = NewText(change, current, fighter, reason);
+        if (!text) {
+            plan.refused.push_back({index, change.column, std::string(current), reason});
+            continue;
+        }
+        if (*text == current)
+            continue;
+        reason = LimitRefusal(change.column, *text, fighter);
+        if (!reason.empty()) {
+            plan.refused.push_back({index, change.column, *text, reason});
+            continue;
+        }
+        plan.values.push_back({index, std::move(*text)});
+    }
+    return plan;
+}
+
 BatchOutcome ApplyBatchEdit(ShipSpecTable& table, std::span<const int> rows,
                             std::span<const BatchChange> changes, const BatchOptions& options)
 {
@@ -128,7 +174,7 @@ BatchOutcome ApplyBatchEdit(ShipSpecTable& table, std::span<const int> rows,
             }
             if (*text == current)
                 continue;
-            reason = LimitReason(change.column, *text, fighter);
+            reason = LimitRefusal(change.column, *text, fighter);
             if (!reason.empty()) {
                 outcome.refused.push_back({index, change.column, *text, reason, options.force});
                 if (!options.force)

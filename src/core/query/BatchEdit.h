@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "spec/ShipSpecTable.h"
@@ -46,6 +48,32 @@ struct BatchOutcome {
     int recomputedValues = 0;  ///< derived columns brought up to date
     std::vector<RefusedValue> refused;
 };
+
+/// Reads a change of a column's numbers as a user types it (UTF-8): "+N" or "-N" adds N,
+/// "×F", "*F" or "xF" multiplies by F (spaces allowed around the parts). Nothing for any
+/// other text.
+std::optional<BatchChange> ParseColumnChange(std::string_view text, int column);
+
+/// A value a batch change would store in a row.
+struct PlannedValue {
+    int recordIndex;
+    std::string text;
+};
+
+/// What one change would do, worked out before anything changes.
+struct BatchPlan {
+    std::vector<PlannedValue> values;  ///< new texts within the limits (unchanged ones left out)
+    std::vector<RefusedValue> refused;
+};
+
+/// What `change` would store in the rows `rows` of `table`, by the same rules as
+/// ApplyBatchEdit, without changing the table: values outside the limits and texts that
+/// Add and Scale cannot read as a number are refused.
+BatchPlan PlanBatchChange(const ShipSpecTable& table, std::span<const int> rows, const BatchChange& change);
+
+/// Why `text` may not stand in `column` by the editor's field limits
+/// ("Cargo (column 133) would be 150, above the maximum 127"); empty when it may.
+std::string LimitRefusal(int column, std::string_view text, bool fighterFile);
 
 /// Applies `changes` in order to the rows `rows` of `table`. A value outside the limits
 /// the editor's field has is refused (stored only with `force`); Add and Scale skip an

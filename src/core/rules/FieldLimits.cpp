@@ -105,6 +105,17 @@ const FieldLimit* FindFighterFieldLimit(int controlId)
     return FindLimit(kFighterFieldLimits, controlId);
 }
 
+const FieldLimit* FindColumnLimit(int column, bool fighterFile)
+{
+    const auto find = [column](const auto& limits) -> const FieldLimit* {
+        const auto found = std::find_if(limits.begin(), limits.end(), [column](const FieldLimit& l) {
+            return l.column == column && l.IsChecked();
+        });
+        return found == limits.end() ? nullptr : &*found;
+    };
+    return fighterFile ? find(kFighterFieldLimits) : find(kShipFieldLimits);
+}
+
 std::optional<std::string> CorrectedFieldText(std::string_view text, const FieldLimit& limit)
 {
     if (!limit.IsChecked() || text.empty())

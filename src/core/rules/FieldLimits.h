@@ -35,6 +35,9 @@ extern const std::array<FieldLimit, kFighterFieldLimitCount> kFighterFieldLimits
 const FieldLimit* FindShipFieldLimit(int controlId);
 /// The fighter field limit of a control, or nullptr.
 const FieldLimit* FindFighterFieldLimit(int controlId);
+/// The checked limit of the field that edits record column `column` of a ship or fighter
+/// file, or nullptr when that column is not range-checked.
+const FieldLimit* FindColumnLimit(int column, bool fighterFile);
 
 /// The range check of a typed text: when the text is not empty and its integer value
 /// lies outside the limits, the limit that was crossed as "%d" text; nothing otherwise

@@ -64,6 +64,14 @@ inline const Setting<QString> kImportPath{"Import/Path", QString()};
 /// The kinds of problem the Problems panel hides, by name, separated by ";".
 inline const Setting<QString> kHiddenProblemKinds{"Problems/HiddenKinds", QString()};
 inline const Setting<QString> kComparePath{"Compare/Path", QString()};
+/// The Fleet Table: its columns for ship and fighter files ("0,2,20"), its sort
+/// ("column,order"), the user's column sets ("name=0,2,20;..."), where it stood.
+inline const Setting<QString> kFleetColumns{"FleetTable/Columns", QString()};
+inline const Setting<QString> kFleetFighterColumns{"FleetTable/FighterColumns", QString()};
+inline const Setting<QString> kFleetSort{"FleetTable/Sort", QString()};
+inline const Setting<QString> kFleetSets{"FleetTable/Sets", QString()};
+inline const Setting<QString> kFleetGeometry{"FleetTable/Geometry", QString()};
+inline const Setting<int> kFleetFloating{"FleetTable/Floating", 1};
 
 /// Organization and application name that form the settings key.
 inline constexpr const char* kOrganization = "Norrvik Software Group";

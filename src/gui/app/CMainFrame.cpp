@@ -16,6 +16,7 @@
 #include "browser/ProblemsPanel.h"
 #include "widgets/FieldUndo.h"
 #include "compare/CCompareDock.h"
+#include "fleet/FleetTableDock.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -96,6 +97,7 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     CreateView();
     CreateProblemsDock();
     CreateCompareDock();
+    CreateFleetDock();
     setAcceptDrops(true);
     qApp->installEventFilter(this);
 
@@ -290,6 +292,10 @@ void CMainFrame::CreateViewAndSettingsActions()
     auto* compare = AddCommand(kViewCompare, tr("&Compare"), tr("Show or hide the compare dock"));
     compare->setCheckable(true);
     compare->setEnabled(false);
+    auto* fleet = AddCommand(kViewFleetTable, tr("&Fleet Table"),
+                             tr("Show or hide every ship of the file as a row of a grid"));
+    fleet->setCheckable(true);
+    fleet->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
 
     auto* toolTips = AddCommand(kEnableToolTips, tr("Enable &Tooltips"), tr("Enable Tool Tips"));
     toolTips->setCheckable(true);
@@ -368,6 +374,7 @@ void CMainFrame::CreateMenus()
     view->addAction(Action(kViewStatusBar));
     view->addAction(Action(kViewProblems));
     view->addAction(Action(kViewCompare));
+    view->addAction(Action(kViewFleetTable));
 
     QMenu* settingsMenu = menuBar()->addMenu(tr("&Settings"));
     settingsMenu->addAction(Action(kEnableToolTips));
@@ -444,6 +451,51 @@ void CMainFrame::CreateCompareDock()
         FitDocks();
     });
     connect(m_compareDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitDocks);
+}
+
+void CMainFrame::CreateFleetDock()
+{
+    FleetFormLink link;
+    link.finishEdits = [this] { m_view->FinishEditing(); };
+    link.reloadShown = [this] {
+        if (m_document.Table().HasRecords() && m_view->ShownRecordIndex() >= 0)
+            m_view->LoadCurrentShip();
+    };
+    link.showField = [this](int row, int column) {
+        if (!m_view->ShowShipField(row, column))
+            return false;
+        activateWindow();
+        raise();
+        return true;
+    };
+    link.listItems = [this](int column) {
+        // Only the pages' drop-down lists complete a value; the class box lists ships.
+        CShipPage* page = nullptr;
+        auto* box = qobject_cast<QComboBox*>(m_view->ControlOfColumn(column, &page));
+        QStringList items;
+        for (int i = 0; page && box && i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    };
+    link.rangeCheckOn = [this] { return m_app.RangeCheck(); };
+    m_fleetDock = new FleetTableDock(m_document.Table(), m_document.Editor(), std::move(link), this);
+    m_fleetDock->hide();
+    addDockWidget(Qt::BottomDockWidgetArea, m_fleetDock);
+    m_fleetDock->RestorePlace();
+    m_fleetDock->hide();
+
+    QAction* toggle = Action(kViewFleetTable);
+    connect(toggle, &QAction::triggered, this, [this](bool shown) {
+        m_fleetDock->setVisible(shown);
+        if (shown) {
+            m_fleetDock->raise();
+            m_fleetDock->activateWindow();
+            m_fleetDock->widget()->setFocus(Qt::ShortcutFocusReason);
+        }
+    });
+    connect(m_fleetDock->toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
+    connect(m_fleetDock, &QDockWidget::visibilityChanged, this, &CMainFrame::FitDocks);
+    connect(m_fleetDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitDocks);
 }
 
 QLabel* CMainFrame::Indicator(const QString& text) const

@@ -20,6 +20,7 @@ class CKeelmarkApp;
 class CKeelmarkDoc;
 class CFindShipDlg;
 class CKeelmarkView;
+class FleetTableDock;
 class KeyStateIndicators;
 class ProblemsPanel;
 
@@ -58,6 +59,7 @@ public:
         kViewToolbar = 59392,
         kViewStatusBar = 59393,
         kViewProblems = 32790,
+        kViewFleetTable = 32797,
         kEnableToolTips = 32771,
         kEnableRangeCheck = 32772,
         kAppAbout = 57664,
@@ -86,6 +88,8 @@ public:
     void OnFind();
     /// The compare dock, hidden until File > Compare With... first compares.
     CCompareDock* CompareDock() const { return m_compareDock; }
+    /// The Fleet Table's dock, hidden until View > Fleet Table.
+    FleetTableDock* FleetDock() const { return m_fleetDock; }
     /// The CAPS, NUM and OVR indicators of the status bar.
     QLabel* Indicator(const QString& text) const;
 
@@ -127,6 +131,9 @@ private:
     void ReportSave(const QString& path, int changed, int added, int removed);
     /// The compare dock floats beside the frame; docked, it widens the frame by its width.
     void CreateCompareDock();
+    /// The Fleet Table, hidden until View > Fleet Table; it reaches the form only
+    /// through the link made here.
+    void CreateFleetDock();
     QAction* AddCommand(int id, const QString& text, const QString& prompt);
     void RouteToFocus(const char* method);
     /// Save, Save As and the commands that add, copy and delete ships need a table.
@@ -145,6 +152,7 @@ private:
     std::array<QAction*, 4> m_recentActions{};
     KeyStateIndicators* m_indicators = nullptr;
     QDockWidget* m_problemsDock = nullptr;
+    FleetTableDock* m_fleetDock = nullptr;
     ProblemsPanel* m_problemsPanel = nullptr;
     QPointer<CFindShipDlg> m_findDialog;
 };

@@ -317,6 +317,17 @@ bool TableEditor::IsRowChanged(int index) const
     return m_table.RowText(row) != m_table.RowText(*found->second);
 }
 
+bool TableEditor::IsCellChanged(int index, int column) const
+{
+    if (index < 0 || index >= m_table.RecordCount() || m_ids.size() != m_table.Records().size())
+        return false;
+    const auto found = m_baseline.find(m_ids[static_cast<std::size_t>(index)]);
+    if (found == m_baseline.end())
+        return false;
+    return !found->second
+        || m_table.Records()[static_cast<std::size_t>(index)].Column(column) != found->second->Column(column);
+}
+
 TableEditor::ChangeCount TableEditor::CountChanges() const
 {
     ChangeCount count;

@@ -108,6 +108,9 @@ public:
     /// Whether row `index` is written differently from the state last read or saved
     /// (a new row always is).
     bool IsRowChanged(int index) const;
+    /// Whether column `column` of row `index` differs from the state last read or saved
+    /// (every column of a new row does).
+    bool IsCellChanged(int index, int column) const;
     /// The rows that differ from the state last read or saved.
     struct ChangeCount {
         int changed = 0;  ///< rows written differently, new rows included
