@@ -10,9 +10,9 @@
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "fighters/CFightDialog.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"

@@ -9,11 +9,11 @@
 #include "BrowserDriver.h"
 
 #include "app/CMainFrame.h"
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
 #include "compare/CCompareDock.h"
 #include "compare/SpecFile.h"
 #include "compare/TableDiff.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
 #include "fighters/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"

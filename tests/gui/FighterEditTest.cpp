@@ -12,9 +12,9 @@
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "fighters/CFWeaponEditDialog.h"
 #include "fighters/CFightDialog.h"
 #include "pages/KeelmarkComments.h"

@@ -12,9 +12,10 @@
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
+#include "TestFiles.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "fighters/CFWeaponArc.h"
 #include "fighters/CFWeaponEditDialog.h"
 #include "fighters/CFWeaponNumber.h"
@@ -29,7 +30,6 @@
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/SpecText.h"
-#include "TestFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -11,11 +11,11 @@
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "archive/CCompressedBlock.h"
 #include "archive/ExchangeFile.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
 #include "spec/ShipSpecTable.h"
 

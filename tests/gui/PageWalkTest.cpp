@@ -10,10 +10,11 @@
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
+#include "pages/CWeaponSlotPage.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"
@@ -22,7 +23,6 @@
 #include "spec/RaceTable.h"
 #include "spec/ShipSpecTable.h"
 #include "weapons/CWeaponEditDialog.h"
-#include "weapons/CWeaponSlotPage.h"
 #include "widgets/ControlId.h"
 
 #include <QAbstractButton>

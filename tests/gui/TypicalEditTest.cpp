@@ -7,9 +7,9 @@
 
 #include "EditorHarness.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"
 #include "rules/PointValue.h"

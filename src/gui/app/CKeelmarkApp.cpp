@@ -3,15 +3,15 @@
 
 #include "app/CKeelmarkApp.h"
 
-#include "app/AppSettings.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
-#include "app/DocumentRecovery.h"
 #include "app/Zoom.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/DocumentRecovery.h"
+#include "settings/AppSettings.h"
+#include "util/Version.h"
 #include "widgets/PromptService.h"
 #include "widgets/ToolTipGate.h"
-#include "util/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -3,19 +3,19 @@
 
 #include "app/CMainFrame.h"
 
-#include "app/AppSettings.h"
 #include "app/CAboutDlg.h"
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/KeyStateIndicators.h"
-#include "app/TableEditor.h"
 #include "app/Zoom.h"
 #include "app/ZoomMenu.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
-#include "browser/ProblemsPanel.h"
-#include "widgets/FieldUndo.h"
 #include "compare/CCompareDock.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
+#include "problems/ProblemsPanel.h"
+#include "settings/AppSettings.h"
+#include "widgets/FieldUndo.h"
 
 #include <QCoreApplication>
 #include <QAction>

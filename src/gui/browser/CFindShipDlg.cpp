@@ -3,10 +3,10 @@
 
 #include "browser/CFindShipDlg.h"
 
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
 #include "browser/CKeelmarkView.h"
 #include "browser/ShipFindModel.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

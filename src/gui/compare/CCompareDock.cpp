@@ -3,12 +3,12 @@
 
 #include "compare/CCompareDock.h"
 
-#include "app/AppSettings.h"
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
 #include "browser/CKeelmarkView.h"
 #include "compare/SpecFile.h"
 #include "compare/TableDiff.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
+#include "settings/AppSettings.h"
 #include "spec/Columns.h"
 #include "util/PathText.h"
 #include "widgets/PromptService.h"

@@ -3,11 +3,11 @@
 
 #include "compare/ShipTaker.h"
 
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
 #include "archive/ShipImport.h"
 #include "browser/CKeelmarkView.h"
 #include "compare/RowMatcher.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
 #include "rules/DerivedValues.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"

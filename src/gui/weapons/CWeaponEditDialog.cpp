@@ -3,9 +3,9 @@
 
 #include "weapons/CWeaponEditDialog.h"
 
-#include "app/AppSettings.h"
 #include "pages/PageHost.h"
 #include "rules/WeaponCatalog.h"
+#include "settings/AppSettings.h"
 #include "weapons/CKeelmarkPropSheet.h"
 #include "weapons/CWeaponArc.h"
 #include "weapons/CWeaponNumber.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 
 #include "compare/RowMatcher.h"
 #include "spec/Columns.h"

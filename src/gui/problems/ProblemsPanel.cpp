@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "browser/ProblemsPanel.h"
+#include "problems/ProblemsPanel.h"
 
-#include "app/AppSettings.h"
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
 #include "browser/CKeelmarkView.h"
-#include "browser/ProblemsModel.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
+#include "problems/ProblemsModel.h"
+#include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QHBoxLayout>

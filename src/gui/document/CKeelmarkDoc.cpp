@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "app/CKeelmarkDoc.h"
+#include "document/CKeelmarkDoc.h"
 
 #include "browser/CKeelmarkView.h"
 #include "util/FileIO.h"

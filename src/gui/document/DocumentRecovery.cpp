@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "app/DocumentRecovery.h"
+#include "document/DocumentRecovery.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "util/FileIO.h"
 #include "util/RecoveryFile.h"
 #include "widgets/PromptService.h"

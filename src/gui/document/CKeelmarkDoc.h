@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 #include "spec/ShipSpecTable.h"
 #include "util/RecoveryFile.h"
 
