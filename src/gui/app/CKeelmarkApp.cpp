@@ -137,7 +137,6 @@ bool CKeelmarkApp::InitInstance(const StartOptions& options)
         emit RecentFilesChanged();
     });
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
-    m_document->SetView(m_frame->View());
 
     if (options.file.isEmpty())
         OnFileNew();
@@ -172,7 +171,7 @@ bool CKeelmarkApp::PrepareForReplacingDocument()
     if (CKeelmarkView* view = View()) {
         if (!view->CheckWeaponSlotBeforeLeaving())
             return false;
-        view->CommitCurrentShip();
+        view->FinishEdits();
     }
     m_document->NoteRiskyCommand();
     return m_document->SaveModified();

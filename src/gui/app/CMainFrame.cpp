@@ -515,7 +515,7 @@ void CMainFrame::OnUndo(bool redo)
     if (focus && focus->window() == this && UndoInField(TextFieldOf(focus), redo))
         return;
     // What the form holds goes into the table first: undone, it is the step undone.
-    m_view->FinishEditing();
+    m_view->FinishEdits();
     QUndoStack& stack = m_document.Editor().Stack();
     if (redo)
         stack.redo();
@@ -668,7 +668,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_view)
-        m_view->CommitCurrentShip();
+        m_view->FinishEdits();
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         const QPoint stored(settings::kWindowX.Read(), settings::kWindowY.Read());
         const QPoint position = Zoom::ToScreenPixels(pos(), stored);

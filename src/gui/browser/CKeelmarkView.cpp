@@ -30,6 +30,7 @@
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ChangedMarkDelegate.h"
 #include "widgets/ControlId.h"
+#include "widgets/CoreText.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FieldUndo.h"
 #include "widgets/PromptService.h"
@@ -143,16 +144,6 @@ protected:
     void nextCheckState() override {}
 };
 
-QString FromCore(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
 /// The folder a file dialog starts in next time after `path` was chosen.
 QString FolderOfChosenFile(const QString& path)
 {
@@ -198,6 +189,9 @@ CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, QWidget* parent)
     editor.SetMergeKeySource([this] { return MergeKey(); });
     connect(&editor, &TableEditor::TableChanged, this, &CKeelmarkView::OnTableChanged);
     connect(&m_document, &CKeelmarkDoc::Saved, this, [this] { RefreshClassMarks(); });
+    connect(&m_document, &CKeelmarkDoc::FileRead, this, &CKeelmarkView::NoteFileRead);
+    connect(&m_document, &CKeelmarkDoc::FinishEditsRequested, this, &CKeelmarkView::FinishEdits);
+    connect(&m_document, &CKeelmarkDoc::FormResetRequested, this, &CKeelmarkView::OnInitialUpdate);
     connect(qApp, &QApplication::focusChanged, this, &CKeelmarkView::OnFocusChanged);
 }
 
@@ -1008,10 +1002,10 @@ bool CKeelmarkView::ShowShip(const QString& race, const QString& className)
 {
     const bool leaving = race != m_race || className != m_class;
     if (leaving && !CheckWeaponSlotBeforeLeaving()) {
-        FinishEditing();
+        FinishEdits();
         return false;
     }
-    FinishEditing();
+    FinishEdits();
     ShowShipAfterTableChange(race, className);
     return true;
 }
@@ -1310,6 +1304,17 @@ void CKeelmarkView::OnDeleteShip()
     ShowShipAfterTableChange(race, QString());
 }
 
+void CKeelmarkView::DeleteShownShip()
+{
+    OnDeleteShip();
+}
+
+void CKeelmarkView::ReloadShownShip()
+{
+    LoadCurrentShip();
+    CommitCurrentShip();
+}
+
 void CKeelmarkView::OnChangeRace()
 {
     m_changeButton->setChecked(!m_changeButton->isChecked());
@@ -1533,11 +1538,7 @@ bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace keelmark::gui
-
-namespace keelmark::gui {
-
-void CKeelmarkView::FinishEditing()
+void CKeelmarkView::FinishEdits()
 {
     FinishFieldEdit();
     // What the user typed is a step; values the pages would only compute anew are not
@@ -1548,13 +1549,13 @@ void CKeelmarkView::FinishEditing()
     editor.EndEdit(TableEditor::DerivedOnly::Drop);
 }
 
-bool CKeelmarkView::ShowShip(int row)
+bool CKeelmarkView::ShowRow(int row)
 {
     if (!CanChangeRows() || row < 0 || row >= GetRecordCount())
         return false;
     if (row != ShownRecordIndex() && !CheckWeaponSlotBeforeLeaving())
         return false;
-    FinishEditing();
+    FinishEdits();
     if (row >= GetRecordCount())
         return false;
     const ShipRecord& record = GetRecords()[row];
@@ -1586,7 +1587,7 @@ void CKeelmarkView::ShowRowAfterTableChange(int row)
 
 bool CKeelmarkView::ShowShipField(int row, int column)
 {
-    if (!ShowShip(row))
+    if (!ShowRow(row))
         return false;
     CShipPage* page = nullptr;
     QWidget* control = ControlOfColumn(column, &page);

@@ -5,6 +5,7 @@
 
 #include "data/FieldHelpTexts.h"
 #include "data/HardpointLayouts.h"
+#include "document/ShipBrowser.h"
 #include "pages/PageHost.h"
 #include "spec/RaceTable.h"
 #include "spec/ShipRecord.h"
@@ -42,8 +43,9 @@ class KeelmarkSystems;
 /// The main form, the ship browser: race buttons, the race, class, full name and class
 /// type fields, the ship buttons, the help box and the area of the editing sheets. It
 /// moves the shown ship between its record and the form (commit and load) and prepares
-/// itself after a file was read. It hosts the ship sheet and the fighter sheet.
-class CKeelmarkView : public QWidget, public PageHost {
+/// itself after a file was read. It hosts the ship sheet and the fighter sheet. The
+/// pages reach it as their PageHost, everything else outside it as a ShipBrowser.
+class CKeelmarkView : public QWidget, public PageHost, public ShipBrowser {
     Q_OBJECT
 public:
     /// Control ids of the form.
@@ -73,8 +75,7 @@ public:
 
     CKeelmarkDoc& Document() const { return m_document; }
 
-    /// Set by the document when it reads a file; never cleared.
-    void SetFileLoaded(bool loaded) { m_fileLoaded = m_fileLoaded || loaded; }
+    /// Set when the document reads a file; never cleared.
     bool IsFileLoaded() const { return m_fileLoaded; }
     bool AreSheetsBuilt() const { return m_sheetsBuilt; }
     int FormatVersion() const { return m_formatVersion; }
@@ -110,40 +111,28 @@ public:
     void OnChangeRace();
 
     /// Writes the form's fields into the shown ship's record, as one step of the undo
-    /// stack.
-    void CommitCurrentShip();
-    /// Ends an edit of the race field or class box as leaving it would, then commits the
-    /// shown ship: what the user typed is in the table before a command works on it
-    /// (values the pages would only compute anew are left as stored).
-    void FinishEditing();
-    /// Shows ship `className` of `race` as a click on the race's button and a choice in
-    /// the class box would, after committing the form. False, with the form committed
-    /// and the shown ship kept, when the user chose to complete an open weapon slot.
-    bool ShowShip(const QString& race, const QString& className);
+    /// stack (the pages' own commit; commands call FinishEdits).
+    void CommitCurrentShip() override;
     /// Before the shown ship is left by any command: the weapon edit dialog's check of
     /// its slot. False when the user chose to complete the slot (the command stops).
     bool CheckWeaponSlotBeforeLeaving();
-    /// Whether Add, Copy and Delete may change the table: it has a record array and is
-    /// of a version the browser edits.
-    bool CanChangeRows() const;
     /// Shows the record of the race and class fields in the form.
-    void LoadCurrentShip();
+    void LoadCurrentShip() override;
 
-    /// The index of the shown ship's record (0 for the scratch record), -1 when the form
-    /// shows no ship.
-    int ShownRecordIndex() const;
+    // ShipBrowser
+    void FinishEdits() override;
+    bool ShowShip(const QString& race, const QString& className) override;
+    bool ShowRow(int row) override;
+    bool ShowShipField(int row, int column) override;
+    void ReloadShownShip() override;
+    void DeleteShownShip() override;
+    int ShownRecordIndex() const override;
+    bool CanChangeRows() const override;
+    QString ColumnName(int column) const override;
 
-    /// Shows row `row` of the table as a click on its race and class would, after
-    /// committing the shown ship; false when the browser cannot show it.
-    bool ShowShip(int row);
-    /// Shows row `row` with the page that edits `column` in front and its control
-    /// focused (for a derived value, the field it is computed from).
-    bool ShowShipField(int row, int column);
     /// The control that edits `column` in the shown file kind and the page it is on
     /// (nullptr for the form's own fields), or nullptr when no control shows it.
     QWidget* ControlOfColumn(int column, CShipPage** page = nullptr) const;
-    /// The name of `column` as the form and pages show it ("Shield 1", "Slot 3 Type").
-    QString ColumnName(int column) const;
 
     /// The table's records while it has a record array, otherwise the scratch record.
     ShipRecord* GetRecords();
@@ -183,6 +172,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// The document read a file: the form prepares for files from now on.
+    void NoteFileRead() { m_fileLoaded = true; }
     /// Follows a change of the table: after an undo or redo shows the ship it changed;
     /// marks the changed ships in the class box.
     void OnTableChanged(const TableChange& change);
