@@ -10,6 +10,7 @@
 #include "app/ZoomMenu.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
+#include "browser/ShipCommands.h"
 #include "compare/CCompareDock.h"
 #include "document/CKeelmarkDoc.h"
 #include "document/TableEditor.h"
@@ -38,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace keelmark::gui {
 
@@ -193,10 +195,9 @@ void CMainFrame::CreateFileActions()
     auto* saveAs = AddCommand(kFileSaveAs, tr("Save &As..."), tr("Save the spec file under a new name"));
     connect(saveAs, &QAction::triggered, &m_document, &CKeelmarkDoc::DoSaveAs);
 
-    auto* exportShip = AddCommand(kExport, tr("&Export"), tr("Export current ship"));
-    connect(exportShip, &QAction::triggered, this, [this] { m_view->OnExportShip(); });
-    auto* importShip = AddCommand(kImport, tr("&Import"), tr("Import a ship from an external file"));
-    connect(importShip, &QAction::triggered, this, [this] { m_view->OnImportShip(); });
+    // Export and Import connect to the ship commands once the view exists.
+    AddCommand(kExport, tr("&Export"), tr("Export current ship"));
+    AddCommand(kImport, tr("&Import"), tr("Import a ship from an external file"));
     auto* compare = AddCommand(kCompareWith, tr("&Compare With..."),
                                tr("Compare the file ship by ship with another spec file"));
     connect(compare, &QAction::triggered, this, [this] { m_compareDock->OnCompareWith(); });
@@ -252,30 +253,32 @@ void CMainFrame::CreateShipActions()
         const char* text;
         const char* prompt;
         QKeySequence keys;
-        void (CKeelmarkView::*handler)();
     };
     const Ship ships[] = {
         {kAddShip, QT_TR_NOOP("&Add Ship..."), QT_TR_NOOP("Add a new ship to a race"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), &CKeelmarkView::OnAddShip},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert)},
         {kCopyShip, QT_TR_NOOP("Cop&y Ship..."), QT_TR_NOOP("Add a copy of the current ship under a new race and class"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &CKeelmarkView::OnCopyShip},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
         {kDeleteShip, QT_TR_NOOP("&Delete Ship"), QT_TR_NOOP("Delete the current ship"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &CKeelmarkView::OnDeleteShip},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
     };
     for (const Ship& ship : ships) {
         auto* action = AddCommand(ship.id, tr(ship.text), tr(ship.prompt));
+        // Connected to the ship commands once the view exists (ConnectShipCommands).
         action->setShortcut(ship.keys);
-        // The view exists by the time a command runs (it is created after the actions),
-        // and it receives the command itself: no call through the frame's pointer.
-        const auto handler = ship.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { RunViewCommand(handler); });
     }
 }
 
-void CMainFrame::RunViewCommand(void (CKeelmarkView::*handler)())
+void CMainFrame::ConnectShipCommands()
 {
-    if (CKeelmarkView* view = m_view)
-        (view->*handler)();
+    ShipCommands& commands = m_view->Commands();
+    const std::pair<int, void (ShipCommands::*)()> routes[] = {
+        {kAddShip, &ShipCommands::AddShip},       {kCopyShip, &ShipCommands::CopyShip},
+        {kDeleteShip, &ShipCommands::DeleteShip}, {kExport, &ShipCommands::ExportShip},
+        {kImport, &ShipCommands::ImportShip},
+    };
+    for (const auto& [id, command] : routes)
+        connect(Action(id), &QAction::triggered, &commands, command);
 }
 
 void CMainFrame::CreateViewAndSettingsActions()
@@ -423,6 +426,7 @@ void CMainFrame::CreateView()
     m_view = new CKeelmarkView(m_document, client);
     layout->addWidget(m_view, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(client);
+    ConnectShipCommands();
 }
 
 void CMainFrame::CreateCompareDock()

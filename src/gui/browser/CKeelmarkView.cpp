@@ -4,9 +4,8 @@
 #include "browser/CKeelmarkView.h"
 
 #include "app/CKeelmarkApp.h"
-#include "archive/ExchangeFile.h"
 #include "archive/ShipImport.h"
-#include "browser/CAddShipDlg.h"
+#include "browser/ShipCommands.h"
 #include "document/CKeelmarkDoc.h"
 #include "document/TableEditor.h"
 #include "fighters/CFightDialog.h"
@@ -24,13 +23,10 @@
 #include "settings/DataFolder.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
-#include "util/FileIO.h"
 #include "util/IntText.h"
-#include "util/PathText.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ChangedMarkDelegate.h"
 #include "widgets/ControlId.h"
-#include "widgets/CoreText.h"
 #include "widgets/DialogUnits.h"
 #include "widgets/FieldUndo.h"
 #include "widgets/PromptService.h"
@@ -40,7 +36,6 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -54,7 +49,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace keelmark::gui {
@@ -144,22 +138,6 @@ protected:
     void nextCheckState() override {}
 };
 
-/// The folder a file dialog starts in next time after `path` was chosen.
-QString FolderOfChosenFile(const QString& path)
-{
-    return QString::fromStdString(FolderOfPath(path.toStdString()));
-}
-
-QString ErrorWritingText()
-{
-    return QCoreApplication::translate("keelmark::gui::CKeelmarkView", "Error writing to file");
-}
-
-QString ErrorReadingText()
-{
-    return QCoreApplication::translate("keelmark::gui::CKeelmarkView", "Error reading file");
-}
-
 /// An editable drop-down of the form: what is typed stays as typed.
 QComboBox* MakeFormCombo(QWidget* parent)
 {
@@ -176,6 +154,7 @@ QComboBox* MakeFormCombo(QWidget* parent)
 CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, QWidget* parent)
     : QWidget(parent)
     , m_document(document)
+    , m_commands(new ShipCommands(document, *this, this))
 {
     setObjectName(QStringLiteral("CKeelmarkView"));
     setFont(DialogUnits::DialogFont());
@@ -339,11 +318,11 @@ void CKeelmarkView::BuildShipButtons()
         const int id = plain.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
             if (id == kAddShipButton)
-                OnAddShip();
+                m_commands->AddShip();
             else if (id == kCopyShipButton)
-                OnCopyShip();
+                m_commands->CopyShip();
             else
-                OnDeleteShip();
+                m_commands->DeleteShip();
         });
     }
 
@@ -1219,94 +1198,19 @@ bool CKeelmarkView::CanChangeRows() const
     return m_document.Table().HasRecords() && IsEditableVersion();
 }
 
-void CKeelmarkView::OnAddShip()
-{
-    AddShip(false);
-}
-
-void CKeelmarkView::OnCopyShip()
-{
-    AddShip(true);
-}
-
-void CKeelmarkView::AddShip(bool copy)
-{
-    if (!CanChangeRows())
-        return;
-    FinishFieldEdit();
-    if (!CheckWeaponSlotBeforeLeaving())
-        return;
-    CommitCurrentShip();
-    CAddShipDlg dialog(window());
-    std::optional<ShipRecord> source;
-    if (copy) {
-        // A shown ship that is not in the table is copied as nothing: Copy adds an empty
-        // ship then, as Add does.
-        if (const int shown = FindShownShip(); shown >= 0) {
-            source = GetRecords()[shown];
-            dialog.SetRace(ToQString(source->Column(col::kRace)));
-        }
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (dialog.ClassName().isEmpty()) {
-        Prompts().inform(tr("Ship must have a class name"));
-        return;
-    }
-    if (dialog.Race().isEmpty()) {
-        Prompts().inform(tr("Race must be set"));
-        return;
-    }
-    const QString fullClass = dialog.FullClassName();
-    TableEditor& editor = m_document.Editor();
-    const std::string race = ToSpecBytes(dialog.Race());
-    int index = -1;
-    {
-        const EditGroup add(editor, (copy ? tr("Copy %1") : tr("Add %1")).arg(fullClass));
-        index = editor.AddShipRecord(race, ToSpecBytes(fullClass));
-        if (index >= 0 && source) {
-            // The copy ends its line as the new row does, not as its source.
-            ShipRecord& row = editor.EditRow(index);
-            m_document.Table().FillRow(row, *source);
-            row.SetColumn(col::kRace, race);
-            row.SetColumn(ClassColumn(), ToSpecBytes(fullClass));
-        }
-    }
-    if (index < 0) {
-        Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
-                                             static_cast<qsizetype>(kShipAlreadyPresentText.size())));
-        return;
-    }
-    ShowShipAfterTableChange(dialog.Race(), fullClass);
-}
-
-void CKeelmarkView::OnDeleteShip()
-{
-    if (!CanChangeRows())
-        return;
-    FinishFieldEdit();
-    if (!CheckWeaponSlotBeforeLeaving())
-        return;
-    CommitCurrentShip();
-    // With no ship shown there is nothing to delete.
-    if (m_race.isEmpty() || m_class.isEmpty())
-        return;
-    if (!Prompts().askYesNo(tr("Are you sure you want to delete this ship?")))
-        return;
-    // Unsaved changes are kept where a crash cannot take them before a row goes.
-    m_document.NoteRiskyCommand();
-    const QString race = m_race;
-    const int index = FindShownShip();
-    if (index >= 0) {
-        const EditGroup remove(m_document.Editor(), tr("Delete %1").arg(m_class));
-        m_document.Editor().RemoveRecord(index);
-    }
-    ShowShipAfterTableChange(race, QString());
-}
-
 void CKeelmarkView::DeleteShownShip()
 {
-    OnDeleteShip();
+    m_commands->DeleteShip();
+}
+
+void CKeelmarkView::OnExportShip()
+{
+    m_commands->ExportShip();
+}
+
+void CKeelmarkView::OnImportShip()
+{
+    m_commands->ImportShip();
 }
 
 void CKeelmarkView::ReloadShownShip()
@@ -1365,114 +1269,6 @@ void CKeelmarkView::ShowScratchShip(const QString& race, const QString& classNam
     UpdateRaceTabStop();
     UpdateData(false);
     LoadCurrentShip();
-}
-
-void CKeelmarkView::OnExportShip()
-{
-    // A file without rows, or one the browser refused, shows no ship to export.
-    const ShipSpecTable& table = m_document.Table();
-    if (table.HasRecords() && (table.RecordCount() == 0 || !IsEditableVersion()))
-        return;
-    FinishFieldEdit();
-    CommitCurrentShip();
-    const int shown = ShownRecordIndex();
-    if (shown < 0 || shown >= GetRecordCount())
-        return;
-    const ShipRecord record = GetRecords()[shown];
-    std::string bytes;
-    if (const Result composed = ExportShip(record, IsFighterFile(), bytes); !composed) {
-        Prompts().inform(ErrorWritingText() + QLatin1Char('\n') + FromCore(composed.message));
-        return;
-    }
-    const QString name = ToQString(ProposedExchangeFileName(record, IsFighterFile()));
-    const QString folder = settings::kExportPath.Read();
-    const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
-    const QString path = Prompts().chooseSaveFile(tr("Export"), proposed, QString());
-    if (path.isEmpty())
-        return;
-    settings::kExportPath.Write(FolderOfChosenFile(path));
-    // The same safe write as Save: a failure leaves an existing file as it was.
-    if (const Result written = WriteFileAtomically(ToPath(path), bytes); !written)
-        Prompts().inform(ErrorWritingText() + QLatin1Char('\n') + FromCore(written.message));
-}
-
-void CKeelmarkView::OnImportShip()
-{
-    // The rows of a refused file are never shown, so none is imported into either.
-    if (m_document.Table().HasRecords() && !IsEditableVersion()) {
-        Prompts().inform(tr("Invalid Spec File Version"));
-        return;
-    }
-    FinishFieldEdit();
-    if (!CheckWeaponSlotBeforeLeaving())
-        return;
-    CommitCurrentShip();
-    const QString path =
-        Prompts().chooseOpenFile(tr("Import"), settings::kImportPath.Read(), QString());
-    if (path.isEmpty())
-        return;
-    settings::kImportPath.Write(FolderOfChosenFile(path));
-
-    ExchangeContent content;
-    const ExchangeLoad load = LoadExchangeFile(ToPath(path), content);
-    if (load.unreadable) {
-        Prompts().inform(ErrorReadingText() + QLatin1Char('\n') + FromCore(load.result.message));
-        return;
-    }
-    if (!load.result) {
-        Prompts().inform(FromCore(load.result.message));
-        return;
-    }
-    m_document.NoteRiskyCommand();
-    ImportShipFrom(content);
-}
-
-void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
-{
-    ShipSpecTable& table = m_document.Table();
-    const bool hadRecords = table.HasRecords();
-    const int tableVersion = table.FormatVersion();
-    TableEditor& editor = m_document.Editor();
-    editor.BeginEdit(tr("Import %1").arg(ToQString(content.ClassName())));
-    const ImportOutcome outcome = editor.ImportShip(content);
-    // The Comment page would show the file's comments; they are the ship's from now on.
-    if (outcome.index >= 0 && content.kind != ExchangeKind::Fighter12)
-        StoreImportedComments(editor.EditRow(outcome.index), content.comments);
-    editor.EndEdit();
-    if (!outcome.result) {
-        Prompts().inform(FromCore(outcome.result.message));
-        return;
-    }
-    if (!hadRecords) {
-        // Without a file the exchange file decides what the browser shows.
-        ShowFileKind(content.kind == ExchangeKind::Fighter12 ? kFighterVersion
-                     : content.kind == ExchangeKind::Ship12  ? kShipVersion
-                                                             : kShipVersion - 1);
-    }
-    if (outcome.status == ImportStatus::NotInTable) {
-        // Only a document without a record array gets here (the browser edits every
-        // other table it takes): the ship can replace the scratch record, nothing else.
-        table.SetFormatVersion(tableVersion);
-        if (!Prompts().askYesNo(
-                tr("Ship is not in current spec file.\nDo you with to overwrite the current selection?")))
-            return;
-        FillImportedRow(table, m_scratch, content);
-        if (content.kind != ExchangeKind::Fighter12)
-            StoreImportedComments(m_scratch, content.comments);
-    }
-
-    const QString race = ToQString(content.Race());
-    const QString className = ToQString(content.ClassName());
-    if (!table.HasRecords()) {
-        ShowScratchShip(race, className);
-        return;
-    }
-    if (!hadRecords) {
-        ClearFileLists();
-        PrepareLists();
-        emit m_document.ContentsChanged();
-    }
-    ShowShipAfterTableChange(race, className);
 }
 
 void CKeelmarkView::keyPressEvent(QKeyEvent* event)

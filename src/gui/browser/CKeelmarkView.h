@@ -22,10 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace keelmark {
-struct ExchangeContent;
-}
-
 namespace keelmark::gui {
 
 struct TableChange;
@@ -39,6 +35,7 @@ class KeelmarkComments;
 class KeelmarkGenPage;
 class KeelmarkHeavyWeapon;
 class KeelmarkSystems;
+class ShipCommands;
 
 /// The main form, the ship browser: race buttons, the race, class, full name and class
 /// type fields, the ship buttons, the help box and the area of the editing sheets. It
@@ -98,14 +95,9 @@ public:
     /// Fills the class box with the classes of the race field and loads the selection.
     void FillClassList();
 
-    /// Add Ship: asks for a race and a class in the Add New Ship dialog and adds an empty
-    /// ship of that race with the race's prefix in front of the class; shows it.
-    void OnAddShip();
-    /// Copy Ship: as Add Ship, the dialog opening on the shown ship's race, and the new
-    /// ship a copy of the shown one but for race and class.
-    void OnCopyShip();
-    /// Delete: removes the shown ship after a question.
-    void OnDeleteShip();
+    /// Add, Copy, Delete, Export and Import of whole ships, for the form's buttons and the
+    /// frame's actions.
+    ShipCommands& Commands() const { return *m_commands; }
     /// "Change": flips its pressed state; while pressed, the next race button click moves
     /// the shown ship to that race.
     void OnChangeRace();
@@ -172,6 +164,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The whole-ship commands work on the form's shown ship as the form itself does.
+    friend class ShipCommands;
+
     /// The document read a file: the form prepares for files from now on.
     void NoteFileRead() { m_fileLoaded = true; }
     /// Follows a change of the table: after an undo or redo shows the ship it changed;
@@ -198,16 +193,12 @@ private:
     void ClearFileLists();
     /// Loads the hard-point layouts and fills the lists from the table (versions 5, 6).
     void PrepareLists();
-    /// Add Ship (`copy` false) and Copy Ship.
-    void AddShip(bool copy);
     /// Shows ship `className` of `race` after the table changed, as a click on the race's
     /// button would: the race's button down, its classes in the class box, the ship
     /// selected and loaded (with an empty class: the race's last class, else its first).
     /// A race outside the race table gets no button and only its own classes. Nothing of
     /// the form is committed: it may still show a ship that is gone.
     void ShowShipAfterTableChange(const QString& race, const QString& className);
-    /// The table side of an import, and the imported ship shown.
-    void ImportShipFrom(const ExchangeContent& content);
     /// Shows the scratch record after an import into it.
     void ShowScratchShip(const QString& race, const QString& className);
     /// The ship pages in the order they are committed and loaded.
@@ -266,6 +257,7 @@ private:
     bool IsFighterFile() const;
 
     CKeelmarkDoc& m_document;
+    ShipCommands* m_commands = nullptr;
 
     QLineEdit* m_raceEdit = nullptr;
     QComboBox* m_classBox = nullptr;
