@@ -71,6 +71,7 @@ CKeelmarkApp::CKeelmarkApp()
 {
     InitKeelmarkResources();
     g_instance = this;
+    connect(&m_flags, &EditorFlags::Changed, this, &CKeelmarkApp::FlagsChanged);
 }
 
 CKeelmarkApp::~CKeelmarkApp()
@@ -152,8 +153,7 @@ bool CKeelmarkApp::InitInstance(const StartOptions& options)
     m_frame->show();
     m_frame->repaint();
 
-    m_rangeCheck = settings::kRangeCheck.Read();
-    m_toolTip = settings::kToolTip.Read();
+    m_flags.Load();
     qApp->installEventFilter(new ToolTipGate([this] { return ToolTips(); }, this));
     emit FlagsChanged();
     return true;
@@ -221,20 +221,6 @@ bool CKeelmarkApp::OpenDocumentFile(const QString& requested)
         view->OnInitialUpdate();
     m_lastOpenMs = timer.elapsed();
     return true;
-}
-
-void CKeelmarkApp::ToggleRangeCheck()
-{
-    m_rangeCheck = m_rangeCheck ? 0 : 1;
-    settings::kRangeCheck.Write(m_rangeCheck);
-    emit FlagsChanged();
-}
-
-void CKeelmarkApp::ToggleToolTips()
-{
-    m_toolTip = m_toolTip ? 0 : 1;
-    settings::kToolTip.Write(m_toolTip);
-    emit FlagsChanged();
 }
 
 } // namespace keelmark::gui

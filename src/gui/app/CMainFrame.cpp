@@ -423,7 +423,7 @@ void CMainFrame::CreateView()
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new CKeelmarkView(m_document, client);
+    m_view = new CKeelmarkView(m_document, m_app.Flags(), client);
     layout->addWidget(m_view, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(client);
     ConnectShipCommands();

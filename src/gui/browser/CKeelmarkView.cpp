@@ -3,7 +3,6 @@
 
 #include "browser/CKeelmarkView.h"
 
-#include "app/CKeelmarkApp.h"
 #include "archive/ShipImport.h"
 #include "browser/ShipCommands.h"
 #include "document/CKeelmarkDoc.h"
@@ -21,6 +20,7 @@
 #include "rules/PointValue.h"
 #include "settings/AppSettings.h"
 #include "settings/DataFolder.h"
+#include "settings/EditorFlags.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
 #include "util/IntText.h"
@@ -151,9 +151,10 @@ QComboBox* MakeFormCombo(QWidget* parent)
 
 } // namespace
 
-CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, QWidget* parent)
+CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, const EditorFlags& flags, QWidget* parent)
     : QWidget(parent)
     , m_document(document)
+    , m_flags(flags)
     , m_commands(new ShipCommands(document, *this, this))
 {
     setObjectName(QStringLiteral("CKeelmarkView"));
@@ -1179,8 +1180,7 @@ void CKeelmarkView::SetColumnIfChanged(ShipRecord& record, int column, std::stri
 
 bool CKeelmarkView::IsRangeCheckOn() const
 {
-    const CKeelmarkApp* app = CKeelmarkApp::Instance();
-    return app ? app->RangeCheck() : true;
+    return m_flags.RangeCheck();
 }
 
 QString CKeelmarkView::DataFolder() const

@@ -28,6 +28,7 @@ struct TableChange;
 class CFightDialog;
 class CKeelmarkDoc;
 class CMyBitmapButton;
+class EditorFlags;
 class CPageSheet;
 class CShipPage;
 class KeelmarkBombShut;
@@ -67,7 +68,8 @@ public:
     static constexpr int kFormWidthUnits = 480;
     static constexpr int kFormHeightUnits = 326;
 
-    explicit CKeelmarkView(CKeelmarkDoc& document, QWidget* parent = nullptr);
+    /// `flags` says whether typed values are range-checked; it outlives the form.
+    CKeelmarkView(CKeelmarkDoc& document, const EditorFlags& flags, QWidget* parent = nullptr);
     ~CKeelmarkView() override;
 
     CKeelmarkDoc& Document() const { return m_document; }
@@ -257,6 +259,7 @@ private:
     bool IsFighterFile() const;
 
     CKeelmarkDoc& m_document;
+    const EditorFlags& m_flags;
     ShipCommands* m_commands = nullptr;
 
     QLineEdit* m_raceEdit = nullptr;
