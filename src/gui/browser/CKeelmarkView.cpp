@@ -709,7 +709,7 @@ void CKeelmarkView::FillClassList()
     m_classBox->clear();
     ClearPages();
     // The ship left behind is no longer shown: its full name and class type go too.
-    m_currentRecord = -1;
+    m_document.Editor().SetShownRow(-1);
     m_fullNameEdit->clear();
     m_classTypeBox->setCurrentIndex(-1);
     m_classTypeBox->setEditText(QString());
@@ -784,7 +784,7 @@ void CKeelmarkView::ClearForm()
     m_classTypeTyped = QString();
     m_classBox->clear();
     ClearPages();
-    m_currentRecord = -1;
+    m_document.Editor().SetShownRow(-1);
     m_currentRace = 0;
     for (int race = 1; race < kRaceCount; ++race)
         m_raceButtons[race]->SetSelected(false);
@@ -866,16 +866,6 @@ void CKeelmarkView::OnClassBoxLeft()
     LoadCurrentShip();
 }
 
-int CKeelmarkView::ShownRowOfClass() const
-{
-    const ShipSpecTable& table = m_document.Table();
-    if (!table.HasRecords() || !IsEditableVersion() || m_currentRecord < 0 ||
-        m_currentRecord >= table.RecordCount())
-        return -1;
-    const ShipRecord& row = table.Records()[static_cast<std::size_t>(m_currentRecord)];
-    return ToQString(row.Column(ClassColumn())) == m_class ? m_currentRecord : -1;
-}
-
 void CKeelmarkView::OnRaceFieldLeft()
 {
     if (!m_sheetsBuilt)
@@ -891,7 +881,7 @@ void CKeelmarkView::OnRaceFieldLeft()
     const QString newRace = m_race;
     // The ship moves from the race its row holds, which need not be a race of the table
     // (a name typed before, or one the file came with).
-    const int shownRow = ShownRowOfClass();
+    const int shownRow = m_document.Table().HasRecords() ? FindShownShip() : -1;
     const QString oldRace =
         shownRow >= 0 ? ToQString(GetRecords()[shownRow].Column(col::kRace)) : buttonRace;
     if (newRace.isEmpty()) {
@@ -1017,9 +1007,9 @@ void CKeelmarkView::LoadCurrentShip()
         UpdateData(false);
         return;
     }
-    const int index = FindShownShip();
+    const int index = FindSelectedRow();
     if (index < 0) {
-        m_currentRecord = -1;
+        m_document.Editor().SetShownRow(-1);
         UpdateData(false);
         return;
     }
@@ -1034,13 +1024,18 @@ void CKeelmarkView::LoadCurrentShip()
         for (CShipPage* page : ShipPagesInCommitOrder())
             page->LoadRecord(record);
     }
-    m_currentRecord = index;
+    m_document.Editor().SetShownRow(index);
     UpdateData(false);
+}
+
+int CKeelmarkView::CurrentRecordIndex() const
+{
+    return m_document.Editor().ShownRow();
 }
 
 int CKeelmarkView::ShownRecordIndex() const
 {
-    return m_document.Table().HasRecords() ? m_currentRecord : 0;
+    return m_document.Table().HasRecords() ? m_document.Editor().ShownRow() : 0;
 }
 
 ShipRecord* CKeelmarkView::GetRecords()
@@ -1055,12 +1050,23 @@ int CKeelmarkView::GetRecordCount() const
     return table.HasRecords() ? table.RecordCount() : 1;
 }
 
-int CKeelmarkView::FindShownShip()
+int CKeelmarkView::FindShownShip() const
 {
     const ShipSpecTable& table = m_document.Table();
     if (!table.HasRecords())
         return 0;
     // The rows of a file the view refused are never shown, so never written either.
+    if (!IsEditableVersion())
+        return -1;
+    const int row = m_document.Editor().ShownRow();
+    return row < table.RecordCount() ? row : -1;
+}
+
+int CKeelmarkView::FindSelectedRow() const
+{
+    const ShipSpecTable& table = m_document.Table();
+    if (!table.HasRecords())
+        return 0;
     if (!IsEditableVersion())
         return -1;
     return FindRow(m_race, m_class, m_shownOccurrence);
@@ -1231,7 +1237,7 @@ void CKeelmarkView::ShowShipAfterTableChange(const QString& race, const QString&
     // Nothing is committed from here on: the pages may show a ship that was deleted, and
     // their values must not go into another ship of that race and class.
     m_class.clear();
-    m_currentRecord = -1;
+    m_document.Editor().SetShownRow(-1);
     m_shownOccurrence = 0;
     m_race = race;
     m_currentRace = 0;
@@ -1367,7 +1373,7 @@ void CKeelmarkView::ShowRowAfterTableChange(int row)
     const QString race = ToQString(record.Column(col::kRace));
     const QString className = ToQString(record.Column(ClassColumn()));
     ShowShipAfterTableChange(race, className);
-    if (m_currentRecord == row)
+    if (m_document.Editor().ShownRow() == row)
         return;
     // A second row of the race and class: its own entry of the class box.
     int occurrence = 0;

@@ -79,7 +79,8 @@ public:
     bool AreSheetsBuilt() const { return m_sheetsBuilt; }
     int FormatVersion() const { return m_formatVersion; }
     int CurrentRaceIndex() const { return m_currentRace; }
-    int CurrentRecordIndex() const { return m_currentRecord; }
+    /// The row the form shows, -1 for none (the table editor keeps it on its ship).
+    int CurrentRecordIndex() const;
 
     /// After New and Open: shows the fields, then prepares the form for the file.
     void OnInitialUpdate();
@@ -222,9 +223,6 @@ private:
     void OnClassBoxLeft();
     /// The race field lost the focus: moves the shown ship to the typed race.
     void OnRaceFieldLeft();
-    /// The row the pages show (the last one loaded) while it still holds the class the
-    /// form shows, whatever its race; -1 otherwise.
-    int ShownRowOfClass() const;
     /// Runs the focus-loss handling of the race field or class box when one of them has
     /// the focus; a click on a control that takes no focus calls it first.
     void FinishFieldEdit();
@@ -251,9 +249,13 @@ private:
 
     /// Reads the fields from the controls (`save`) or shows them in the controls.
     void UpdateData(bool save);
-    /// The shown ship's row: the row of the race and class fields, the second of two such
-    /// rows when the class box shows the second.
-    int FindShownShip();
+    /// The shown ship's row: the row last loaded into the form, which the table editor
+    /// keeps on its ship through inserts, removes and undo (0 for the scratch record, -1
+    /// when no ship is shown or the file's rows are refused).
+    int FindShownShip() const;
+    /// The row the race field and the class box choose: of two rows of a race and class,
+    /// the one whose entry the class box shows. Only loading a ship looks it up.
+    int FindSelectedRow() const;
     /// The `occurrence`-th row (from 0) of `race` and `className`, else the first, else -1.
     int FindRow(const QString& race, const QString& className, int occurrence) const;
     bool IsFighterFile() const;
@@ -295,7 +297,6 @@ private:
     bool m_sheetsBuilt = false;
     bool m_fileLoaded = false;
     ShipRecord m_scratch;
-    int m_currentRecord = 0;
     /// Which row of its race and class the shown ship is (from 0), as the class box shows.
     int m_shownOccurrence = 0;
     /// The race whose classes the class box lists.

@@ -257,6 +257,7 @@ void TableEditor::Reset()
     m_ids.clear();
     EnsureIds();
     m_baseline.clear();
+    m_shownRow = -1;
     TableChange change;
     change.reset = true;
     change.rowsMoved = true;
@@ -418,8 +419,19 @@ void TableEditor::NoteInserted(int index, bool hadRecords, int formatVersion, co
     m_ids.insert(m_ids.begin() + index, op.id);
     m_baseline.emplace(op.id, std::nullopt);
     m_open->ops.push_back(std::move(op));
+    FollowShownRow(index, true);
     NoteMove(m_open->change, index, true);
     m_keptRows.clear();
+}
+
+void TableEditor::FollowShownRow(int index, bool inserted)
+{
+    if (m_shownRow < index)
+        return;
+    if (inserted)
+        ++m_shownRow;
+    else
+        m_shownRow = m_shownRow == index ? -1 : m_shownRow - 1;
 }
 
 void TableEditor::NoteMove(TableChange& change, int index, bool inserted)
@@ -552,6 +564,7 @@ void TableEditor::ApplyOp(RowOp& op, bool forward, TableChange& change)
             records.erase(records.begin() + at);
             m_ids.erase(m_ids.begin() + at);
         }
+        FollowShownRow(op.index, insert);
         NoteMove(change, op.index, insert);
         return;
     }
