@@ -13,7 +13,7 @@
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
 #include "document/CKeelmarkDoc.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"
 #include "pages/KeelmarkSystems.h"

@@ -14,7 +14,7 @@
 #include "compare/TableDiff.h"
 #include "document/CKeelmarkDoc.h"
 #include "document/TableEditor.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"
 #include "rules/DerivedValues.h"

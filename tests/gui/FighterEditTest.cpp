@@ -16,7 +16,7 @@
 #include "browser/CKeelmarkView.h"
 #include "document/CKeelmarkDoc.h"
 #include "fighters/CFWeaponEditDialog.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/KeelmarkComments.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"

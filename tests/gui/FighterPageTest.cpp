@@ -20,7 +20,7 @@
 #include "fighters/CFWeaponEditDialog.h"
 #include "fighters/CFWeaponNumber.h"
 #include "fighters/CFWeaponType.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/KeelmarkComments.h"
 #include "rules/WeaponCatalog.h"
 #include "spec/Columns.h"

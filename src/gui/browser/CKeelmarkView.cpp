@@ -7,7 +7,7 @@
 #include "browser/ShipCommands.h"
 #include "document/CKeelmarkDoc.h"
 #include "document/TableEditor.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/CWeaponSlotPage.h"
 #include "pages/FieldExchange.h"
