@@ -1059,7 +1059,12 @@ int CKeelmarkView::FindShownShip() const
     if (!IsEditableVersion())
         return -1;
     const int row = m_document.Editor().ShownRow();
-    return row < table.RecordCount() ? row : -1;
+    if (row < 0 || row >= table.RecordCount())
+        return -1;
+    // A row whose class is no longer the one the form shows was changed behind the form's
+    // back: it is not the shown ship any more, and nothing of the form goes into it.
+    const ShipRecord& record = table.Records()[static_cast<std::size_t>(row)];
+    return ToQString(record.Column(ClassColumn())) == m_class ? row : -1;
 }
 
 int CKeelmarkView::FindSelectedRow() const
