@@ -9,11 +9,11 @@
 // and CPU time of the thread.
 // Targets: keystroke at most 2 ms, race switch at most 20 ms (medians).
 
-#include "Stopwatch.h"
 #include "EditorHarness.h"
+#include "Stopwatch.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"
 #include "spec/Columns.h"

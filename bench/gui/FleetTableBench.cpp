@@ -12,7 +12,7 @@
 #include "Stopwatch.h"
 #include "EditorHarness.h"
 
-#include "app/CKeelmarkDoc.h"
+#include "document/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "fleet/FleetBatchDialog.h"
 #include "fleet/FleetGridView.h"

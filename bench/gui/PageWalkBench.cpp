@@ -9,14 +9,14 @@
 //
 //   keelmark_page_walk_bench [ROWS]      (default 6000; runs on the offscreen platform)
 
-#include "Stopwatch.h"
 #include "EditorHarness.h"
 #include "ShipWalk.h"
+#include "Stopwatch.h"
 #include "TestFiles.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
 
 #include <QApplication>

@@ -20,19 +20,19 @@
 // about 2,800 are stored point values). Prints medians and 90th percentiles in
 // milliseconds, wall clock and CPU time of the thread.
 
-#include "Stopwatch.h"
 #include "EditorHarness.h"
+#include "Stopwatch.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
-#include "app/TableEditor.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
-#include "browser/ProblemsModel.h"
-#include "browser/ProblemsPanel.h"
 #include "browser/ShipFindModel.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkSystems.h"
+#include "problems/ProblemsModel.h"
+#include "problems/ProblemsPanel.h"
 #include "rules/PointValue.h"
 #include "rules/TableCheck.h"
 #include "spec/Columns.h"

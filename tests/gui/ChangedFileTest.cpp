@@ -8,9 +8,9 @@
 #include "BrowserDriver.h"
 #include "EditorHarness.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "widgets/ControlId.h"
 
 #include <QDir>

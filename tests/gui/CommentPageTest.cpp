@@ -10,10 +10,10 @@
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
-#include "fighters/CFightDialog.h"
+#include "document/CKeelmarkDoc.h"
+#include "pages/CFightDialog.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"
 #include "pages/KeelmarkSystems.h"

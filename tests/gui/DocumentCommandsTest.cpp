@@ -9,9 +9,9 @@
 #include "FileConditions.h"
 
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "spec/ShipSpecTable.h"
 #include "widgets/ControlId.h"
 

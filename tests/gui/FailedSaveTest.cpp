@@ -8,9 +8,9 @@
 #include "EditorHarness.h"
 #include "FileConditions.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "util/FileIO.h"
 
 #include <QDir>

@@ -10,11 +10,11 @@
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "fighters/CFWeaponEditDialog.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/KeelmarkComments.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"

@@ -12,14 +12,15 @@
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
+#include "TestFiles.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "fighters/CFWeaponArc.h"
 #include "fighters/CFWeaponEditDialog.h"
 #include "fighters/CFWeaponNumber.h"
 #include "fighters/CFWeaponType.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/KeelmarkComments.h"
 #include "rules/WeaponCatalog.h"
 #include "spec/Columns.h"
@@ -29,7 +30,6 @@
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/SpecText.h"
-#include "TestFiles.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "BrowserDriver.h"
 
 #include "app/CMainFrame.h"
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 #include "fleet/FleetBatchDialog.h"
 #include "fleet/FleetGridView.h"
 #include "fleet/FleetTableDock.h"

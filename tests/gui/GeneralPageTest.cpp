@@ -8,9 +8,10 @@
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
+#include "archive/ShipImages.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkGenPage.h"
 #include "rules/PointValue.h"
@@ -19,7 +20,6 @@
 #include "widgets/CColorCellButton.h"
 #include "widgets/ControlId.h"
 #include "widgets/ShipPictureCache.h"
-#include "archive/ShipImages.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -12,10 +12,10 @@
 #include "HostileBytes.h"
 #include "ShipWalk.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "archive/CCompressedBlock.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
 #include "spec/ShipSpecTable.h"
 

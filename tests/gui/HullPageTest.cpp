@@ -8,8 +8,8 @@
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"

@@ -7,13 +7,13 @@
 #include "EditorHarness.h"
 
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "app/KeyStateIndicators.h"
-#include "app/DataFolder.h"
 #include "browser/CKeelmarkView.h"
-#include "widgets/ControlId.h"
+#include "document/CKeelmarkDoc.h"
+#include "settings/DataFolder.h"
 #include "util/Version.h"
+#include "widgets/ControlId.h"
 
 #include <QAction>
 #include <QApplication>

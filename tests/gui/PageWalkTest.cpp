@@ -12,12 +12,13 @@
 #include "ShipWalk.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "fighters/CFWeaponEditDialog.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/CPageSheet.h"
+#include "pages/CWeaponSlotPage.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkGenPage.h"
@@ -27,7 +28,6 @@
 #include "spec/RaceTable.h"
 #include "spec/ShipSpecTable.h"
 #include "weapons/CWeaponEditDialog.h"
-#include "weapons/CWeaponSlotPage.h"
 #include "widgets/ControlId.h"
 
 #include <QApplication>

@@ -12,10 +12,10 @@
 #include "EditorHarness.h"
 
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
-#include "app/DocumentRecovery.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/DocumentRecovery.h"
 #include "spec/Columns.h"
 #include "util/RecoveryFile.h"
 #include "widgets/ControlId.h"

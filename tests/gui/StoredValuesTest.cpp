@@ -10,9 +10,9 @@
 #include "OddValuesSample.h"
 #include "ShipWalk.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkGenPage.h"

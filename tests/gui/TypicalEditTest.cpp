@@ -10,9 +10,9 @@
 #include "EditorHarness.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkHeavyWeapon.h"
 #include "pages/KeelmarkSystems.h"

@@ -14,7 +14,7 @@
 
 #include "app/CMainFrame.h"
 #include "archive/ExchangeFile.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkComments.h"
 #include "pages/KeelmarkSystems.h"

@@ -9,12 +9,14 @@
 #include "ShipDialogDriver.h"
 #include "WeaponDriver.h"
 
-#include "app/CKeelmarkDoc.h"
+#include "TestFiles.h"
 #include "app/CMainFrame.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "pages/KeelmarkHeavyWeapon.h"
 #include "rules/PointValue.h"
+#include "rules/WeaponCatalog.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
 #include "weapons/CKeelmarkPropSheet.h"
@@ -24,12 +26,10 @@
 #include "weapons/CWeaponType.h"
 #include "widgets/CColorCellButton.h"
 #include "widgets/CMyBitmapButton.h"
+#include "widgets/CPictureStatic.h"
 #include "widgets/ControlId.h"
 #include "widgets/PrivateMessage.h"
-#include "widgets/CPictureStatic.h"
 #include "widgets/SpecText.h"
-#include "rules/WeaponCatalog.h"
-#include "TestFiles.h"
 
 #include <QComboBox>
 #include <QApplication>

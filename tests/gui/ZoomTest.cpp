@@ -7,13 +7,13 @@
 
 #include "EditorHarness.h"
 
-#include "app/AppSettings.h"
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "app/Zoom.h"
 #include "app/ZoomMenu.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
+#include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -17,7 +17,7 @@
 #include "browser/ShipFindModel.h"
 #include "compare/CCompareDock.h"
 #include "fighters/CFWeaponEditDialog.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "pages/CPageSheet.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkComments.h"

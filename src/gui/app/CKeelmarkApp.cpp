@@ -3,15 +3,15 @@
 
 #include "app/CKeelmarkApp.h"
 
-#include "app/AppSettings.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
-#include "app/DocumentRecovery.h"
 #include "app/Zoom.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/DocumentRecovery.h"
+#include "settings/AppSettings.h"
+#include "util/Version.h"
 #include "widgets/PromptService.h"
 #include "widgets/ToolTipGate.h"
-#include "util/Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -71,6 +71,7 @@ CKeelmarkApp::CKeelmarkApp()
 {
     InitKeelmarkResources();
     g_instance = this;
+    connect(&m_flags, &EditorFlags::Changed, this, &CKeelmarkApp::FlagsChanged);
 }
 
 CKeelmarkApp::~CKeelmarkApp()
@@ -137,7 +138,6 @@ bool CKeelmarkApp::InitInstance(const StartOptions& options)
         emit RecentFilesChanged();
     });
     m_frame = std::make_unique<CMainFrame>(*this, *m_document);
-    m_document->SetView(m_frame->View());
 
     if (options.file.isEmpty())
         OnFileNew();
@@ -153,8 +153,7 @@ bool CKeelmarkApp::InitInstance(const StartOptions& options)
     m_frame->show();
     m_frame->repaint();
 
-    m_rangeCheck = settings::kRangeCheck.Read();
-    m_toolTip = settings::kToolTip.Read();
+    m_flags.Load();
     qApp->installEventFilter(new ToolTipGate([this] { return ToolTips(); }, this));
     emit FlagsChanged();
     return true;
@@ -172,7 +171,7 @@ bool CKeelmarkApp::PrepareForReplacingDocument()
     if (CKeelmarkView* view = View()) {
         if (!view->CheckWeaponSlotBeforeLeaving())
             return false;
-        view->CommitCurrentShip();
+        view->FinishEdits();
     }
     m_document->NoteRiskyCommand();
     return m_document->SaveModified();
@@ -222,20 +221,6 @@ bool CKeelmarkApp::OpenDocumentFile(const QString& requested)
         view->OnInitialUpdate();
     m_lastOpenMs = timer.elapsed();
     return true;
-}
-
-void CKeelmarkApp::ToggleRangeCheck()
-{
-    m_rangeCheck = m_rangeCheck ? 0 : 1;
-    settings::kRangeCheck.Write(m_rangeCheck);
-    emit FlagsChanged();
-}
-
-void CKeelmarkApp::ToggleToolTips()
-{
-    m_toolTip = m_toolTip ? 0 : 1;
-    settings::kToolTip.Write(m_toolTip);
-    emit FlagsChanged();
 }
 
 } // namespace keelmark::gui

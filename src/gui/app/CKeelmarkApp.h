@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/RecentFileList.h"
+#include "settings/EditorFlags.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -62,11 +63,13 @@ public:
     /// Opens `path` like File Open after the dialog (also recent files and drops).
     bool OpenDocumentFile(const QString& path);
 
-    bool RangeCheck() const { return m_rangeCheck != 0; }
-    bool ToolTips() const { return m_toolTip != 0; }
+    bool RangeCheck() const { return m_flags.RangeCheck(); }
+    bool ToolTips() const { return m_flags.ToolTips(); }
     /// Inverts the flag and stores it at once.
-    void ToggleRangeCheck();
-    void ToggleToolTips();
+    void ToggleRangeCheck() { m_flags.ToggleRangeCheck(); }
+    void ToggleToolTips() { m_flags.ToggleToolTips(); }
+    /// The range-check and tool-tip switches, for the form.
+    const EditorFlags& Flags() const { return m_flags; }
 
     CKeelmarkDoc* Document() const { return m_document.get(); }
     CMainFrame* MainFrame() const { return m_frame.get(); }
@@ -86,12 +89,12 @@ signals:
 private:
     bool PrepareForReplacingDocument();
 
+    /// Declared first: the form asks it until the frame is gone.
+    EditorFlags m_flags;
     std::unique_ptr<CKeelmarkDoc> m_document;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<DocumentRecovery> m_recovery;
     RecentFileList m_recentFiles;
-    int m_rangeCheck = 1;
-    int m_toolTip = 1;
     qint64 m_lastOpenMs = 0;
 };
 

@@ -3,20 +3,21 @@
 
 #include "app/CMainFrame.h"
 
-#include "app/AppSettings.h"
 #include "app/CAboutDlg.h"
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/KeyStateIndicators.h"
-#include "app/TableEditor.h"
 #include "app/Zoom.h"
 #include "app/ZoomMenu.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
-#include "browser/ProblemsPanel.h"
-#include "widgets/FieldUndo.h"
+#include "browser/ShipCommands.h"
 #include "compare/CCompareDock.h"
 #include "fleet/FleetTableDock.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
+#include "problems/ProblemsPanel.h"
+#include "settings/AppSettings.h"
+#include "widgets/FieldUndo.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -39,6 +40,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace keelmark::gui {
 
@@ -195,10 +197,9 @@ void CMainFrame::CreateFileActions()
     auto* saveAs = AddCommand(kFileSaveAs, tr("Save &As..."), tr("Save the spec file under a new name"));
     connect(saveAs, &QAction::triggered, &m_document, &CKeelmarkDoc::DoSaveAs);
 
-    auto* exportShip = AddCommand(kExport, tr("&Export"), tr("Export current ship"));
-    connect(exportShip, &QAction::triggered, this, [this] { m_view->OnExportShip(); });
-    auto* importShip = AddCommand(kImport, tr("&Import"), tr("Import a ship from an external file"));
-    connect(importShip, &QAction::triggered, this, [this] { m_view->OnImportShip(); });
+    // Export and Import connect to the ship commands once the view exists.
+    AddCommand(kExport, tr("&Export"), tr("Export current ship"));
+    AddCommand(kImport, tr("&Import"), tr("Import a ship from an external file"));
     auto* compare = AddCommand(kCompareWith, tr("&Compare With..."),
                                tr("Compare the file ship by ship with another spec file"));
     connect(compare, &QAction::triggered, this, [this] { m_compareDock->OnCompareWith(); });
@@ -254,30 +255,32 @@ void CMainFrame::CreateShipActions()
         const char* text;
         const char* prompt;
         QKeySequence keys;
-        void (CKeelmarkView::*handler)();
     };
     const Ship ships[] = {
         {kAddShip, QT_TR_NOOP("&Add Ship..."), QT_TR_NOOP("Add a new ship to a race"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert), &CKeelmarkView::OnAddShip},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert)},
         {kCopyShip, QT_TR_NOOP("Cop&y Ship..."), QT_TR_NOOP("Add a copy of the current ship under a new race and class"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &CKeelmarkView::OnCopyShip},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)},
         {kDeleteShip, QT_TR_NOOP("&Delete Ship"), QT_TR_NOOP("Delete the current ship"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete), &CKeelmarkView::OnDeleteShip},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)},
     };
     for (const Ship& ship : ships) {
         auto* action = AddCommand(ship.id, tr(ship.text), tr(ship.prompt));
+        // Connected to the ship commands once the view exists (ConnectShipCommands).
         action->setShortcut(ship.keys);
-        // The view exists by the time a command runs (it is created after the actions),
-        // and it receives the command itself: no call through the frame's pointer.
-        const auto handler = ship.handler;
-        connect(action, &QAction::triggered, this, [this, handler] { RunViewCommand(handler); });
     }
 }
 
-void CMainFrame::RunViewCommand(void (CKeelmarkView::*handler)())
+void CMainFrame::ConnectShipCommands()
 {
-    if (CKeelmarkView* view = m_view)
-        (view->*handler)();
+    ShipCommands& commands = m_view->Commands();
+    const std::pair<int, void (ShipCommands::*)()> routes[] = {
+        {kAddShip, &ShipCommands::AddShip},       {kCopyShip, &ShipCommands::CopyShip},
+        {kDeleteShip, &ShipCommands::DeleteShip}, {kExport, &ShipCommands::ExportShip},
+        {kImport, &ShipCommands::ImportShip},
+    };
+    for (const auto& [id, command] : routes)
+        connect(Action(id), &QAction::triggered, &commands, command);
 }
 
 void CMainFrame::CreateViewAndSettingsActions()
@@ -427,9 +430,10 @@ void CMainFrame::CreateView()
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new CKeelmarkView(m_document, client);
+    m_view = new CKeelmarkView(m_document, m_app.Flags(), client);
     layout->addWidget(m_view, 0, Qt::AlignLeft | Qt::AlignTop);
     setCentralWidget(client);
+    ConnectShipCommands();
 }
 
 void CMainFrame::CreateCompareDock()
@@ -456,7 +460,7 @@ void CMainFrame::CreateCompareDock()
 void CMainFrame::CreateFleetDock()
 {
     FleetFormLink link;
-    link.finishEdits = [this] { m_view->FinishEditing(); };
+    link.finishEdits = [this] { m_view->FinishEdits(); };
     link.reloadShown = [this] {
         if (m_document.Table().HasRecords() && m_view->ShownRecordIndex() >= 0)
             m_view->LoadCurrentShip();
@@ -567,7 +571,7 @@ void CMainFrame::OnUndo(bool redo)
     if (focus && focus->window() == this && UndoInField(TextFieldOf(focus), redo))
         return;
     // What the form holds goes into the table first: undone, it is the step undone.
-    m_view->FinishEditing();
+    m_view->FinishEdits();
     QUndoStack& stack = m_document.Editor().Stack();
     if (redo)
         stack.redo();
@@ -720,7 +724,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         return;
     }
     if (m_view)
-        m_view->CommitCurrentShip();
+        m_view->FinishEdits();
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))) {
         const QPoint stored(settings::kWindowX.Read(), settings::kWindowY.Read());
         const QPoint position = Zoom::ToScreenPixels(pos(), stored);

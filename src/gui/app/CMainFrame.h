@@ -104,7 +104,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void RunViewCommand(void (CKeelmarkView::*handler)());
+    /// The ship actions (Add, Copy, Delete, Export, Import) run the view's ship commands.
+    void ConnectShipCommands();
     void PlaceWindow();
     void CreateActions();
     void CreateFileActions();

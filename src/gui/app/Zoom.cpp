@@ -3,8 +3,8 @@
 
 #include "app/Zoom.h"
 
-#include "app/AppSettings.h"
 #include "app/CMainFrame.h"
+#include "settings/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

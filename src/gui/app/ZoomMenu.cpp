@@ -3,10 +3,10 @@
 
 #include "app/ZoomMenu.h"
 
-#include "app/AppSettings.h"
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/Zoom.h"
+#include "document/CKeelmarkDoc.h"
+#include "settings/AppSettings.h"
 #include "widgets/PromptService.h"
 
 #include <QActionGroup>

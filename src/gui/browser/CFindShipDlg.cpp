@@ -3,10 +3,10 @@
 
 #include "browser/CFindShipDlg.h"
 
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
-#include "browser/CKeelmarkView.h"
+#include "document/ShipBrowser.h"
 #include "browser/ShipFindModel.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -23,9 +23,9 @@
 
 namespace keelmark::gui {
 
-CFindShipDlg::CFindShipDlg(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent)
+CFindShipDlg::CFindShipDlg(CKeelmarkDoc& document, ShipBrowser& browser, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , m_view(view)
+    , m_browser(browser)
     , m_model(new ShipFindModel(document.Table(), this))
 {
     setObjectName(QStringLiteral("CFindShipDlg"));
@@ -103,7 +103,7 @@ bool CFindShipDlg::ShowChosenShip()
 bool CFindShipDlg::ShowResult(const QModelIndex& index)
 {
     const int row = m_model->TableRow(index.row());
-    return row >= 0 && m_view.ShowShip(row);
+    return row >= 0 && m_browser.ShowRow(row);
 }
 
 void CFindShipDlg::OnSearchEdited(const QString& text)

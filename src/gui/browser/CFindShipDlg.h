@@ -14,7 +14,7 @@ class QTableView;
 namespace keelmark::gui {
 
 class CKeelmarkDoc;
-class CKeelmarkView;
+class ShipBrowser;
 class ShipFindModel;
 
 /// Find Ship: finds ships by class or full name across all races as the user types
@@ -28,7 +28,7 @@ class ShipFindModel;
 class CFindShipDlg : public QDialog {
     Q_OBJECT
 public:
-    CFindShipDlg(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent = nullptr);
+    CFindShipDlg(CKeelmarkDoc& document, ShipBrowser& browser, QWidget* parent = nullptr);
 
     QLineEdit* SearchField() const { return m_search; }
     QTableView* ResultList() const { return m_results; }
@@ -48,7 +48,7 @@ private:
     bool ShowResult(const QModelIndex& index);
     void UpdateCount();
 
-    CKeelmarkView& m_view;
+    ShipBrowser& m_browser;
     ShipFindModel* m_model = nullptr;
     QLineEdit* m_search = nullptr;
     QTableView* m_results = nullptr;

@@ -3,16 +3,13 @@
 
 #include "browser/CKeelmarkView.h"
 
-#include "app/AppSettings.h"
-#include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
-#include "app/DataFolder.h"
-#include "app/TableEditor.h"
-#include "archive/ExchangeFile.h"
 #include "archive/ShipImport.h"
-#include "browser/CAddShipDlg.h"
-#include "fighters/CFightDialog.h"
+#include "browser/ShipCommands.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
+#include "pages/CFightDialog.h"
 #include "pages/CPageSheet.h"
+#include "pages/CWeaponSlotPage.h"
 #include "pages/FieldExchange.h"
 #include "pages/KeelmarkBombShut.h"
 #include "pages/KeelmarkComments.h"
@@ -21,12 +18,12 @@
 #include "pages/KeelmarkSystems.h"
 #include "rules/ListExchange.h"
 #include "rules/PointValue.h"
+#include "settings/AppSettings.h"
+#include "settings/DataFolder.h"
+#include "settings/EditorFlags.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
-#include "util/FileIO.h"
 #include "util/IntText.h"
-#include "util/PathText.h"
-#include "weapons/CWeaponSlotPage.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ChangedMarkDelegate.h"
 #include "widgets/ControlId.h"
@@ -39,7 +36,6 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -53,7 +49,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace keelmark::gui {
@@ -143,32 +138,6 @@ protected:
     void nextCheckState() override {}
 };
 
-QString FromCore(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
-/// The folder a file dialog starts in next time after `path` was chosen.
-QString FolderOfChosenFile(const QString& path)
-{
-    return QString::fromStdString(FolderOfPath(path.toStdString()));
-}
-
-QString ErrorWritingText()
-{
-    return QCoreApplication::translate("keelmark::gui::CKeelmarkView", "Error writing to file");
-}
-
-QString ErrorReadingText()
-{
-    return QCoreApplication::translate("keelmark::gui::CKeelmarkView", "Error reading file");
-}
-
 /// An editable drop-down of the form: what is typed stays as typed.
 QComboBox* MakeFormCombo(QWidget* parent)
 {
@@ -182,9 +151,11 @@ QComboBox* MakeFormCombo(QWidget* parent)
 
 } // namespace
 
-CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, QWidget* parent)
+CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, const EditorFlags& flags, QWidget* parent)
     : QWidget(parent)
     , m_document(document)
+    , m_flags(flags)
+    , m_commands(new ShipCommands(document, *this, this))
 {
     setObjectName(QStringLiteral("CKeelmarkView"));
     setFont(DialogUnits::DialogFont());
@@ -198,6 +169,9 @@ CKeelmarkView::CKeelmarkView(CKeelmarkDoc& document, QWidget* parent)
     editor.SetMergeKeySource([this] { return MergeKey(); });
     connect(&editor, &TableEditor::TableChanged, this, &CKeelmarkView::OnTableChanged);
     connect(&m_document, &CKeelmarkDoc::Saved, this, [this] { RefreshClassMarks(); });
+    connect(&m_document, &CKeelmarkDoc::FileRead, this, &CKeelmarkView::NoteFileRead);
+    connect(&m_document, &CKeelmarkDoc::FinishEditsRequested, this, &CKeelmarkView::FinishEdits);
+    connect(&m_document, &CKeelmarkDoc::FormResetRequested, this, &CKeelmarkView::OnInitialUpdate);
     connect(qApp, &QApplication::focusChanged, this, &CKeelmarkView::OnFocusChanged);
 }
 
@@ -345,11 +319,11 @@ void CKeelmarkView::BuildShipButtons()
         const int id = plain.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
             if (id == kAddShipButton)
-                OnAddShip();
+                m_commands->AddShip();
             else if (id == kCopyShipButton)
-                OnCopyShip();
+                m_commands->CopyShip();
             else
-                OnDeleteShip();
+                m_commands->DeleteShip();
         });
     }
 
@@ -735,7 +709,7 @@ void CKeelmarkView::FillClassList()
     m_classBox->clear();
     ClearPages();
     // The ship left behind is no longer shown: its full name and class type go too.
-    m_currentRecord = -1;
+    m_document.Editor().SetShownRow(-1);
     m_fullNameEdit->clear();
     m_classTypeBox->setCurrentIndex(-1);
     m_classTypeBox->setEditText(QString());
@@ -810,7 +784,7 @@ void CKeelmarkView::ClearForm()
     m_classTypeTyped = QString();
     m_classBox->clear();
     ClearPages();
-    m_currentRecord = -1;
+    m_document.Editor().SetShownRow(-1);
     m_currentRace = 0;
     for (int race = 1; race < kRaceCount; ++race)
         m_raceButtons[race]->SetSelected(false);
@@ -892,16 +866,6 @@ void CKeelmarkView::OnClassBoxLeft()
     LoadCurrentShip();
 }
 
-int CKeelmarkView::ShownRowOfClass() const
-{
-    const ShipSpecTable& table = m_document.Table();
-    if (!table.HasRecords() || !IsEditableVersion() || m_currentRecord < 0 ||
-        m_currentRecord >= table.RecordCount())
-        return -1;
-    const ShipRecord& row = table.Records()[static_cast<std::size_t>(m_currentRecord)];
-    return ToQString(row.Column(ClassColumn())) == m_class ? m_currentRecord : -1;
-}
-
 void CKeelmarkView::OnRaceFieldLeft()
 {
     if (!m_sheetsBuilt)
@@ -917,7 +881,7 @@ void CKeelmarkView::OnRaceFieldLeft()
     const QString newRace = m_race;
     // The ship moves from the race its row holds, which need not be a race of the table
     // (a name typed before, or one the file came with).
-    const int shownRow = ShownRowOfClass();
+    const int shownRow = m_document.Table().HasRecords() ? FindShownShip() : -1;
     const QString oldRace =
         shownRow >= 0 ? ToQString(GetRecords()[shownRow].Column(col::kRace)) : buttonRace;
     if (newRace.isEmpty()) {
@@ -1008,10 +972,10 @@ bool CKeelmarkView::ShowShip(const QString& race, const QString& className)
 {
     const bool leaving = race != m_race || className != m_class;
     if (leaving && !CheckWeaponSlotBeforeLeaving()) {
-        FinishEditing();
+        FinishEdits();
         return false;
     }
-    FinishEditing();
+    FinishEdits();
     ShowShipAfterTableChange(race, className);
     return true;
 }
@@ -1043,9 +1007,9 @@ void CKeelmarkView::LoadCurrentShip()
         UpdateData(false);
         return;
     }
-    const int index = FindShownShip();
+    const int index = FindSelectedRow();
     if (index < 0) {
-        m_currentRecord = -1;
+        m_document.Editor().SetShownRow(-1);
         UpdateData(false);
         return;
     }
@@ -1060,13 +1024,18 @@ void CKeelmarkView::LoadCurrentShip()
         for (CShipPage* page : ShipPagesInCommitOrder())
             page->LoadRecord(record);
     }
-    m_currentRecord = index;
+    m_document.Editor().SetShownRow(index);
     UpdateData(false);
+}
+
+int CKeelmarkView::CurrentRecordIndex() const
+{
+    return m_document.Editor().ShownRow();
 }
 
 int CKeelmarkView::ShownRecordIndex() const
 {
-    return m_document.Table().HasRecords() ? m_currentRecord : 0;
+    return m_document.Table().HasRecords() ? m_document.Editor().ShownRow() : 0;
 }
 
 ShipRecord* CKeelmarkView::GetRecords()
@@ -1081,12 +1050,28 @@ int CKeelmarkView::GetRecordCount() const
     return table.HasRecords() ? table.RecordCount() : 1;
 }
 
-int CKeelmarkView::FindShownShip()
+int CKeelmarkView::FindShownShip() const
 {
     const ShipSpecTable& table = m_document.Table();
     if (!table.HasRecords())
         return 0;
     // The rows of a file the view refused are never shown, so never written either.
+    if (!IsEditableVersion())
+        return -1;
+    const int row = m_document.Editor().ShownRow();
+    if (row < 0 || row >= table.RecordCount())
+        return -1;
+    // A row whose class is no longer the one the form shows was changed behind the form's
+    // back: it is not the shown ship any more, and nothing of the form goes into it.
+    const ShipRecord& record = table.Records()[static_cast<std::size_t>(row)];
+    return ToQString(record.Column(ClassColumn())) == m_class ? row : -1;
+}
+
+int CKeelmarkView::FindSelectedRow() const
+{
+    const ShipSpecTable& table = m_document.Table();
+    if (!table.HasRecords())
+        return 0;
     if (!IsEditableVersion())
         return -1;
     return FindRow(m_race, m_class, m_shownOccurrence);
@@ -1206,8 +1191,7 @@ void CKeelmarkView::SetColumnIfChanged(ShipRecord& record, int column, std::stri
 
 bool CKeelmarkView::IsRangeCheckOn() const
 {
-    const CKeelmarkApp* app = CKeelmarkApp::Instance();
-    return app ? app->RangeCheck() : true;
+    return m_flags.RangeCheck();
 }
 
 QString CKeelmarkView::DataFolder() const
@@ -1225,89 +1209,25 @@ bool CKeelmarkView::CanChangeRows() const
     return m_document.Table().HasRecords() && IsEditableVersion();
 }
 
-void CKeelmarkView::OnAddShip()
+void CKeelmarkView::DeleteShownShip()
 {
-    AddShip(false);
+    m_commands->DeleteShip();
 }
 
-void CKeelmarkView::OnCopyShip()
+void CKeelmarkView::OnExportShip()
 {
-    AddShip(true);
+    m_commands->ExportShip();
 }
 
-void CKeelmarkView::AddShip(bool copy)
+void CKeelmarkView::OnImportShip()
 {
-    if (!CanChangeRows())
-        return;
-    FinishFieldEdit();
-    if (!CheckWeaponSlotBeforeLeaving())
-        return;
+    m_commands->ImportShip();
+}
+
+void CKeelmarkView::ReloadShownShip()
+{
+    LoadCurrentShip();
     CommitCurrentShip();
-    CAddShipDlg dialog(window());
-    std::optional<ShipRecord> source;
-    if (copy) {
-        // A shown ship that is not in the table is copied as nothing: Copy adds an empty
-        // ship then, as Add does.
-        if (const int shown = FindShownShip(); shown >= 0) {
-            source = GetRecords()[shown];
-            dialog.SetRace(ToQString(source->Column(col::kRace)));
-        }
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (dialog.ClassName().isEmpty()) {
-        Prompts().inform(tr("Ship must have a class name"));
-        return;
-    }
-    if (dialog.Race().isEmpty()) {
-        Prompts().inform(tr("Race must be set"));
-        return;
-    }
-    const QString fullClass = dialog.FullClassName();
-    TableEditor& editor = m_document.Editor();
-    const std::string race = ToSpecBytes(dialog.Race());
-    int index = -1;
-    {
-        const EditGroup add(editor, (copy ? tr("Copy %1") : tr("Add %1")).arg(fullClass));
-        index = editor.AddShipRecord(race, ToSpecBytes(fullClass));
-        if (index >= 0 && source) {
-            // The copy ends its line as the new row does, not as its source.
-            ShipRecord& row = editor.EditRow(index);
-            m_document.Table().FillRow(row, *source);
-            row.SetColumn(col::kRace, race);
-            row.SetColumn(ClassColumn(), ToSpecBytes(fullClass));
-        }
-    }
-    if (index < 0) {
-        Prompts().inform(QString::fromLatin1(kShipAlreadyPresentText.data(),
-                                             static_cast<qsizetype>(kShipAlreadyPresentText.size())));
-        return;
-    }
-    ShowShipAfterTableChange(dialog.Race(), fullClass);
-}
-
-void CKeelmarkView::OnDeleteShip()
-{
-    if (!CanChangeRows())
-        return;
-    FinishFieldEdit();
-    if (!CheckWeaponSlotBeforeLeaving())
-        return;
-    CommitCurrentShip();
-    // With no ship shown there is nothing to delete.
-    if (m_race.isEmpty() || m_class.isEmpty())
-        return;
-    if (!Prompts().askYesNo(tr("Are you sure you want to delete this ship?")))
-        return;
-    // Unsaved changes are kept where a crash cannot take them before a row goes.
-    m_document.NoteRiskyCommand();
-    const QString race = m_race;
-    const int index = FindShownShip();
-    if (index >= 0) {
-        const EditGroup remove(m_document.Editor(), tr("Delete %1").arg(m_class));
-        m_document.Editor().RemoveRecord(index);
-    }
-    ShowShipAfterTableChange(race, QString());
 }
 
 void CKeelmarkView::OnChangeRace()
@@ -1322,7 +1242,7 @@ void CKeelmarkView::ShowShipAfterTableChange(const QString& race, const QString&
     // Nothing is committed from here on: the pages may show a ship that was deleted, and
     // their values must not go into another ship of that race and class.
     m_class.clear();
-    m_currentRecord = -1;
+    m_document.Editor().SetShownRow(-1);
     m_shownOccurrence = 0;
     m_race = race;
     m_currentRace = 0;
@@ -1360,114 +1280,6 @@ void CKeelmarkView::ShowScratchShip(const QString& race, const QString& classNam
     UpdateRaceTabStop();
     UpdateData(false);
     LoadCurrentShip();
-}
-
-void CKeelmarkView::OnExportShip()
-{
-    // A file without rows, or one the browser refused, shows no ship to export.
-    const ShipSpecTable& table = m_document.Table();
-    if (table.HasRecords() && (table.RecordCount() == 0 || !IsEditableVersion()))
-        return;
-    FinishFieldEdit();
-    CommitCurrentShip();
-    const int shown = ShownRecordIndex();
-    if (shown < 0 || shown >= GetRecordCount())
-        return;
-    const ShipRecord record = GetRecords()[shown];
-    std::string bytes;
-    if (const Result composed = ExportShip(record, IsFighterFile(), bytes); !composed) {
-        Prompts().inform(ErrorWritingText() + QLatin1Char('\n') + FromCore(composed.message));
-        return;
-    }
-    const QString name = ToQString(ProposedExchangeFileName(record, IsFighterFile()));
-    const QString folder = settings::kExportPath.Read();
-    const QString proposed = folder.isEmpty() ? name : QDir(folder).filePath(name);
-    const QString path = Prompts().chooseSaveFile(tr("Export"), proposed, QString());
-    if (path.isEmpty())
-        return;
-    settings::kExportPath.Write(FolderOfChosenFile(path));
-    // The same safe write as Save: a failure leaves an existing file as it was.
-    if (const Result written = WriteFileAtomically(ToPath(path), bytes); !written)
-        Prompts().inform(ErrorWritingText() + QLatin1Char('\n') + FromCore(written.message));
-}
-
-void CKeelmarkView::OnImportShip()
-{
-    // The rows of a refused file are never shown, so none is imported into either.
-    if (m_document.Table().HasRecords() && !IsEditableVersion()) {
-        Prompts().inform(tr("Invalid Spec File Version"));
-        return;
-    }
-    FinishFieldEdit();
-    if (!CheckWeaponSlotBeforeLeaving())
-        return;
-    CommitCurrentShip();
-    const QString path =
-        Prompts().chooseOpenFile(tr("Import"), settings::kImportPath.Read(), QString());
-    if (path.isEmpty())
-        return;
-    settings::kImportPath.Write(FolderOfChosenFile(path));
-
-    ExchangeContent content;
-    const ExchangeLoad load = LoadExchangeFile(ToPath(path), content);
-    if (load.unreadable) {
-        Prompts().inform(ErrorReadingText() + QLatin1Char('\n') + FromCore(load.result.message));
-        return;
-    }
-    if (!load.result) {
-        Prompts().inform(FromCore(load.result.message));
-        return;
-    }
-    m_document.NoteRiskyCommand();
-    ImportShipFrom(content);
-}
-
-void CKeelmarkView::ImportShipFrom(const ExchangeContent& content)
-{
-    ShipSpecTable& table = m_document.Table();
-    const bool hadRecords = table.HasRecords();
-    const int tableVersion = table.FormatVersion();
-    TableEditor& editor = m_document.Editor();
-    editor.BeginEdit(tr("Import %1").arg(ToQString(content.ClassName())));
-    const ImportOutcome outcome = editor.ImportShip(content);
-    // The Comment page would show the file's comments; they are the ship's from now on.
-    if (outcome.index >= 0 && content.kind != ExchangeKind::Fighter12)
-        StoreImportedComments(editor.EditRow(outcome.index), content.comments);
-    editor.EndEdit();
-    if (!outcome.result) {
-        Prompts().inform(FromCore(outcome.result.message));
-        return;
-    }
-    if (!hadRecords) {
-        // Without a file the exchange file decides what the browser shows.
-        ShowFileKind(content.kind == ExchangeKind::Fighter12 ? kFighterVersion
-                     : content.kind == ExchangeKind::Ship12  ? kShipVersion
-                                                             : kShipVersion - 1);
-    }
-    if (outcome.status == ImportStatus::NotInTable) {
-        // Only a document without a record array gets here (the browser edits every
-        // other table it takes): the ship can replace the scratch record, nothing else.
-        table.SetFormatVersion(tableVersion);
-        if (!Prompts().askYesNo(
-                tr("Ship is not in current spec file.\nDo you with to overwrite the current selection?")))
-            return;
-        FillImportedRow(table, m_scratch, content);
-        if (content.kind != ExchangeKind::Fighter12)
-            StoreImportedComments(m_scratch, content.comments);
-    }
-
-    const QString race = ToQString(content.Race());
-    const QString className = ToQString(content.ClassName());
-    if (!table.HasRecords()) {
-        ShowScratchShip(race, className);
-        return;
-    }
-    if (!hadRecords) {
-        ClearFileLists();
-        PrepareLists();
-        emit m_document.ContentsChanged();
-    }
-    ShowShipAfterTableChange(race, className);
 }
 
 void CKeelmarkView::keyPressEvent(QKeyEvent* event)
@@ -1533,11 +1345,7 @@ bool CKeelmarkView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace keelmark::gui
-
-namespace keelmark::gui {
-
-void CKeelmarkView::FinishEditing()
+void CKeelmarkView::FinishEdits()
 {
     FinishFieldEdit();
     // What the user typed is a step; values the pages would only compute anew are not
@@ -1548,13 +1356,13 @@ void CKeelmarkView::FinishEditing()
     editor.EndEdit(TableEditor::DerivedOnly::Drop);
 }
 
-bool CKeelmarkView::ShowShip(int row)
+bool CKeelmarkView::ShowRow(int row)
 {
     if (!CanChangeRows() || row < 0 || row >= GetRecordCount())
         return false;
     if (row != ShownRecordIndex() && !CheckWeaponSlotBeforeLeaving())
         return false;
-    FinishEditing();
+    FinishEdits();
     if (row >= GetRecordCount())
         return false;
     const ShipRecord& record = GetRecords()[row];
@@ -1570,7 +1378,7 @@ void CKeelmarkView::ShowRowAfterTableChange(int row)
     const QString race = ToQString(record.Column(col::kRace));
     const QString className = ToQString(record.Column(ClassColumn()));
     ShowShipAfterTableChange(race, className);
-    if (m_currentRecord == row)
+    if (m_document.Editor().ShownRow() == row)
         return;
     // A second row of the race and class: its own entry of the class box.
     int occurrence = 0;
@@ -1586,7 +1394,7 @@ void CKeelmarkView::ShowRowAfterTableChange(int row)
 
 bool CKeelmarkView::ShowShipField(int row, int column)
 {
-    if (!ShowShip(row))
+    if (!ShowRow(row))
         return false;
     CShipPage* page = nullptr;
     QWidget* control = ControlOfColumn(column, &page);

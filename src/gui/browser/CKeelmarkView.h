@@ -5,6 +5,7 @@
 
 #include "data/FieldHelpTexts.h"
 #include "data/HardpointLayouts.h"
+#include "document/ShipBrowser.h"
 #include "pages/PageHost.h"
 #include "spec/RaceTable.h"
 #include "spec/ShipRecord.h"
@@ -21,16 +22,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace keelmark {
-struct ExchangeContent;
-}
-
 namespace keelmark::gui {
 
 struct TableChange;
 class CFightDialog;
 class CKeelmarkDoc;
 class CMyBitmapButton;
+class EditorFlags;
 class CPageSheet;
 class CShipPage;
 class KeelmarkBombShut;
@@ -38,12 +36,14 @@ class KeelmarkComments;
 class KeelmarkGenPage;
 class KeelmarkHeavyWeapon;
 class KeelmarkSystems;
+class ShipCommands;
 
 /// The main form, the ship browser: race buttons, the race, class, full name and class
 /// type fields, the ship buttons, the help box and the area of the editing sheets. It
 /// moves the shown ship between its record and the form (commit and load) and prepares
-/// itself after a file was read. It hosts the ship sheet and the fighter sheet.
-class CKeelmarkView : public QWidget, public PageHost {
+/// itself after a file was read. It hosts the ship sheet and the fighter sheet. The
+/// pages reach it as their PageHost, everything else outside it as a ShipBrowser.
+class CKeelmarkView : public QWidget, public PageHost, public ShipBrowser {
     Q_OBJECT
 public:
     /// Control ids of the form.
@@ -68,18 +68,19 @@ public:
     static constexpr int kFormWidthUnits = 480;
     static constexpr int kFormHeightUnits = 326;
 
-    explicit CKeelmarkView(CKeelmarkDoc& document, QWidget* parent = nullptr);
+    /// `flags` says whether typed values are range-checked; it outlives the form.
+    CKeelmarkView(CKeelmarkDoc& document, const EditorFlags& flags, QWidget* parent = nullptr);
     ~CKeelmarkView() override;
 
     CKeelmarkDoc& Document() const { return m_document; }
 
-    /// Set by the document when it reads a file; never cleared.
-    void SetFileLoaded(bool loaded) { m_fileLoaded = m_fileLoaded || loaded; }
+    /// Set when the document reads a file; never cleared.
     bool IsFileLoaded() const { return m_fileLoaded; }
     bool AreSheetsBuilt() const { return m_sheetsBuilt; }
     int FormatVersion() const { return m_formatVersion; }
     int CurrentRaceIndex() const { return m_currentRace; }
-    int CurrentRecordIndex() const { return m_currentRecord; }
+    /// The row the form shows, -1 for none (the table editor keeps it on its ship).
+    int CurrentRecordIndex() const;
 
     /// After New and Open: shows the fields, then prepares the form for the file.
     void OnInitialUpdate();
@@ -97,53 +98,36 @@ public:
     /// Fills the class box with the classes of the race field and loads the selection.
     void FillClassList();
 
-    /// Add Ship: asks for a race and a class in the Add New Ship dialog and adds an empty
-    /// ship of that race with the race's prefix in front of the class; shows it.
-    void OnAddShip();
-    /// Copy Ship: as Add Ship, the dialog opening on the shown ship's race, and the new
-    /// ship a copy of the shown one but for race and class.
-    void OnCopyShip();
-    /// Delete: removes the shown ship after a question.
-    void OnDeleteShip();
+    /// Add, Copy, Delete, Export and Import of whole ships, for the form's buttons and the
+    /// frame's actions.
+    ShipCommands& Commands() const { return *m_commands; }
     /// "Change": flips its pressed state; while pressed, the next race button click moves
     /// the shown ship to that race.
     void OnChangeRace();
 
     /// Writes the form's fields into the shown ship's record, as one step of the undo
-    /// stack.
-    void CommitCurrentShip();
-    /// Ends an edit of the race field or class box as leaving it would, then commits the
-    /// shown ship: what the user typed is in the table before a command works on it
-    /// (values the pages would only compute anew are left as stored).
-    void FinishEditing();
-    /// Shows ship `className` of `race` as a click on the race's button and a choice in
-    /// the class box would, after committing the form. False, with the form committed
-    /// and the shown ship kept, when the user chose to complete an open weapon slot.
-    bool ShowShip(const QString& race, const QString& className);
+    /// stack (the pages' own commit; commands call FinishEdits).
+    void CommitCurrentShip() override;
     /// Before the shown ship is left by any command: the weapon edit dialog's check of
     /// its slot. False when the user chose to complete the slot (the command stops).
     bool CheckWeaponSlotBeforeLeaving();
-    /// Whether Add, Copy and Delete may change the table: it has a record array and is
-    /// of a version the browser edits.
-    bool CanChangeRows() const;
     /// Shows the record of the race and class fields in the form.
-    void LoadCurrentShip();
+    void LoadCurrentShip() override;
 
-    /// The index of the shown ship's record (0 for the scratch record), -1 when the form
-    /// shows no ship.
-    int ShownRecordIndex() const;
+    // ShipBrowser
+    void FinishEdits() override;
+    bool ShowShip(const QString& race, const QString& className) override;
+    bool ShowRow(int row) override;
+    bool ShowShipField(int row, int column) override;
+    void ReloadShownShip() override;
+    void DeleteShownShip() override;
+    int ShownRecordIndex() const override;
+    bool CanChangeRows() const override;
+    QString ColumnName(int column) const override;
 
-    /// Shows row `row` of the table as a click on its race and class would, after
-    /// committing the shown ship; false when the browser cannot show it.
-    bool ShowShip(int row);
-    /// Shows row `row` with the page that edits `column` in front and its control
-    /// focused (for a derived value, the field it is computed from).
-    bool ShowShipField(int row, int column);
     /// The control that edits `column` in the shown file kind and the page it is on
     /// (nullptr for the form's own fields), or nullptr when no control shows it.
     QWidget* ControlOfColumn(int column, CShipPage** page = nullptr) const;
-    /// The name of `column` as the form and pages show it ("Shield 1", "Slot 3 Type").
-    QString ColumnName(int column) const;
 
     /// The table's records while it has a record array, otherwise the scratch record.
     ShipRecord* GetRecords();
@@ -183,6 +167,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The whole-ship commands work on the form's shown ship as the form itself does.
+    friend class ShipCommands;
+
+    /// The document read a file: the form prepares for files from now on.
+    void NoteFileRead() { m_fileLoaded = true; }
     /// Follows a change of the table: after an undo or redo shows the ship it changed;
     /// marks the changed ships in the class box.
     void OnTableChanged(const TableChange& change);
@@ -207,16 +196,12 @@ private:
     void ClearFileLists();
     /// Loads the hard-point layouts and fills the lists from the table (versions 5, 6).
     void PrepareLists();
-    /// Add Ship (`copy` false) and Copy Ship.
-    void AddShip(bool copy);
     /// Shows ship `className` of `race` after the table changed, as a click on the race's
     /// button would: the race's button down, its classes in the class box, the ship
     /// selected and loaded (with an empty class: the race's last class, else its first).
     /// A race outside the race table gets no button and only its own classes. Nothing of
     /// the form is committed: it may still show a ship that is gone.
     void ShowShipAfterTableChange(const QString& race, const QString& className);
-    /// The table side of an import, and the imported ship shown.
-    void ImportShipFrom(const ExchangeContent& content);
     /// Shows the scratch record after an import into it.
     void ShowScratchShip(const QString& race, const QString& className);
     /// The ship pages in the order they are committed and loaded.
@@ -238,9 +223,6 @@ private:
     void OnClassBoxLeft();
     /// The race field lost the focus: moves the shown ship to the typed race.
     void OnRaceFieldLeft();
-    /// The row the pages show (the last one loaded) while it still holds the class the
-    /// form shows, whatever its race; -1 otherwise.
-    int ShownRowOfClass() const;
     /// Runs the focus-loss handling of the race field or class box when one of them has
     /// the focus; a click on a control that takes no focus calls it first.
     void FinishFieldEdit();
@@ -267,14 +249,20 @@ private:
 
     /// Reads the fields from the controls (`save`) or shows them in the controls.
     void UpdateData(bool save);
-    /// The shown ship's row: the row of the race and class fields, the second of two such
-    /// rows when the class box shows the second.
-    int FindShownShip();
+    /// The shown ship's row: the row last loaded into the form, which the table editor
+    /// keeps on its ship through inserts, removes and undo (0 for the scratch record, -1
+    /// when no ship is shown or the file's rows are refused).
+    int FindShownShip() const;
+    /// The row the race field and the class box choose: of two rows of a race and class,
+    /// the one whose entry the class box shows. Only loading a ship looks it up.
+    int FindSelectedRow() const;
     /// The `occurrence`-th row (from 0) of `race` and `className`, else the first, else -1.
     int FindRow(const QString& race, const QString& className, int occurrence) const;
     bool IsFighterFile() const;
 
     CKeelmarkDoc& m_document;
+    const EditorFlags& m_flags;
+    ShipCommands* m_commands = nullptr;
 
     QLineEdit* m_raceEdit = nullptr;
     QComboBox* m_classBox = nullptr;
@@ -309,7 +297,6 @@ private:
     bool m_sheetsBuilt = false;
     bool m_fileLoaded = false;
     ShipRecord m_scratch;
-    int m_currentRecord = 0;
     /// Which row of its race and class the shown ship is (from 0), as the class box shows.
     int m_shownOccurrence = 0;
     /// The race whose classes the class box lists.

@@ -3,7 +3,7 @@
 
 #include "browser/ShipFindModel.h"
 
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
 #include "widgets/SpecText.h"

@@ -3,14 +3,15 @@
 
 #include "compare/CCompareDock.h"
 
-#include "app/AppSettings.h"
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
-#include "browser/CKeelmarkView.h"
 #include "compare/SpecFile.h"
 #include "compare/TableDiff.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/ShipBrowser.h"
+#include "document/TableEditor.h"
+#include "settings/AppSettings.h"
 #include "spec/Columns.h"
 #include "util/PathText.h"
+#include "widgets/CoreText.h"
 #include "widgets/PromptService.h"
 
 #include <QCoreApplication>
@@ -54,16 +55,6 @@ public:
     }
 };
 
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
-
-QString FromCore(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 /// The spec file at `path`, or nothing when it cannot be read or is none (the user was
 /// told why).
 std::unique_ptr<SpecFile> ReadOtherFile(const QString& path)
@@ -102,11 +93,11 @@ QTableWidgetItem* ReadOnlyItem(const QString& text)
 
 } // namespace
 
-CCompareDock::CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent)
+CCompareDock::CCompareDock(CKeelmarkDoc& document, ShipBrowser& browser, QWidget* parent)
     : QDockWidget(tr("Compare"), parent)
     , m_document(document)
-    , m_view(view)
-    , m_taker(document, view)
+    , m_browser(browser)
+    , m_taker(document, browser)
 {
     setObjectName(QStringLiteral("compareDock"));
     setAccessibleName(tr("Compare"));
@@ -239,11 +230,11 @@ void CCompareDock::OnCompareWith()
 {
     if (!m_document.Table().HasRecords())
         return;
-    if (!m_view.CanChangeRows()) {
+    if (!m_browser.CanChangeRows()) {
         Prompts().inform(tr("Invalid Spec File Version"));
         return;
     }
-    m_view.FinishEditing();
+    m_browser.FinishEdits();
     QString folder = settings::kComparePath.Read();
     if (folder.isEmpty() && !m_document.PathName().isEmpty())
         folder = QFileInfo(m_document.PathName()).absolutePath();
@@ -260,11 +251,11 @@ bool CCompareDock::CompareWith(const QString& path)
     const ShipSpecTable& table = m_document.Table();
     if (!table.HasRecords())
         return false;
-    if (!m_view.CanChangeRows()) {
+    if (!m_browser.CanChangeRows()) {
         Prompts().inform(tr("Invalid Spec File Version"));
         return false;
     }
-    m_view.FinishEditing();
+    m_browser.FinishEdits();
     std::unique_ptr<SpecFile> file = ReadOtherFile(path);
     if (!file)
         return false;
@@ -304,7 +295,7 @@ void CCompareDock::Refresh()
 {
     if (!m_other)
         return;
-    m_view.FinishEditing();
+    m_browser.FinishEdits();
     m_compareAll = true;
     // A file that cannot be read now leaves the one read before to compare with.
     if (std::unique_ptr<SpecFile> file = ReadOtherFile(m_otherPath))
@@ -527,7 +518,7 @@ void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
 void CCompareDock::UpdateButtons()
 {
     const ShipDifference* ship = Chosen();
-    const bool editable = m_other && m_failure.isEmpty() && m_view.CanChangeRows();
+    const bool editable = m_other && m_failure.isEmpty() && m_browser.CanChangeRows();
     m_takeColumn->setEnabled(editable && ship && ship->kind == ShipDifference::Kind::Changed
                              && !SelectedColumns().isEmpty());
     m_takeShip->setEnabled(editable && ship
@@ -573,9 +564,9 @@ void CCompareDock::OnActivated()
 void CCompareDock::ShowChosenInBrowser()
 {
     const ShipDifference* ship = Chosen();
-    if (!ship || ship->kind == ShipDifference::Kind::Added || !m_view.CanChangeRows())
+    if (!ship || ship->kind == ShipDifference::Kind::Added || !m_browser.CanChangeRows())
         return;
-    m_view.ShowShip(ship->thisRow);
+    m_browser.ShowRow(ship->thisRow);
 }
 
 const ShipDifference* CCompareDock::FreshChosen()
@@ -584,7 +575,7 @@ const ShipDifference* CCompareDock::FreshChosen()
     if (!chosen || !m_other)
         return nullptr;
     const ShipDifference key = *chosen;
-    m_view.FinishEditing();
+    m_browser.FinishEdits();
     Recompare();
     const ShipDifference* fresh = Chosen();
     return fresh && fresh->SameShip(key) ? fresh : nullptr;
@@ -592,7 +583,7 @@ const ShipDifference* CCompareDock::FreshChosen()
 
 void CCompareDock::TakeColumns()
 {
-    if (!m_view.CanChangeRows())
+    if (!m_browser.CanChangeRows())
         return;
     const QList<int> columns = SelectedColumns();
     const ShipDifference* ship = FreshChosen();
@@ -604,7 +595,7 @@ void CCompareDock::TakeColumns()
 
 void CCompareDock::TakeWholeShip()
 {
-    if (!m_view.CanChangeRows())
+    if (!m_browser.CanChangeRows())
         return;
     const ShipDifference* ship = FreshChosen();
     if (!ship)

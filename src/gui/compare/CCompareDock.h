@@ -27,7 +27,7 @@ struct SpecFile;
 namespace keelmark::gui {
 
 class CKeelmarkDoc;
-class CKeelmarkView;
+class ShipBrowser;
 struct TableChange;
 
 /// The compare dock: File > Compare With... reads a second spec file and lists the ships
@@ -49,7 +49,7 @@ public:
     /// How long after an edit the comparison is made again.
     static constexpr int kRefreshDelayMs = 250;
 
-    CCompareDock(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent = nullptr);
+    CCompareDock(CKeelmarkDoc& document, ShipBrowser& browser, QWidget* parent = nullptr);
     ~CCompareDock() override;
 
     /// File > Compare With...: asks for the other file and compares with it.
@@ -125,7 +125,7 @@ private:
     void NoteTableChange(const TableChange& change);
 
     CKeelmarkDoc& m_document;
-    CKeelmarkView& m_view;
+    ShipBrowser& m_browser;
     ShipTaker m_taker;
     std::unique_ptr<SpecFile> m_other;
     QString m_otherPath;

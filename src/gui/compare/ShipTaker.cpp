@@ -3,11 +3,11 @@
 
 #include "compare/ShipTaker.h"
 
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
 #include "archive/ShipImport.h"
-#include "browser/CKeelmarkView.h"
+#include "document/ShipBrowser.h"
 #include "compare/RowMatcher.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
 #include "rules/DerivedValues.h"
 #include "spec/Columns.h"
 #include "spec/ShipSpecTable.h"
@@ -19,9 +19,9 @@
 
 namespace keelmark::gui {
 
-ShipTaker::ShipTaker(CKeelmarkDoc& document, CKeelmarkView& view)
+ShipTaker::ShipTaker(CKeelmarkDoc& document, ShipBrowser& browser)
     : m_document(document)
-    , m_view(view)
+    , m_browser(browser)
 {
 }
 
@@ -30,7 +30,7 @@ void ShipTaker::TakeColumns(const ShipDifference& ship, const ShipSpecTable& oth
     // The browser may have moved on since the ship was chosen: what is taken is shown,
     // the very row (a second row of its race and class too), so that its derived values
     // follow.
-    m_view.ShowShip(ship.thisRow);
+    m_browser.ShowRow(ship.thisRow);
     // The columns taken and the derived values that follow them undo as one step.
     const EditGroup step(m_document.Editor(),
                          columns.size() == 1 ? QString() : QCoreApplication::translate("ShipTaker", "Take Columns of %1").arg(ship.className));
@@ -59,7 +59,7 @@ bool ShipTaker::AddShip(const ShipDifference& ship, const ShipSpecTable& other, 
 {
     ShipSpecTable& table = m_document.Table();
     const ShipRecord& source = other.Records()[static_cast<std::size_t>(ship.otherRow)];
-    m_view.FinishEditing();
+    m_browser.FinishEdits();
     TableEditor& editor = m_document.Editor();
     // The new row, its columns and the derived values of its first commit undo as one step.
     const EditGroup step(editor, QCoreApplication::translate("ShipTaker", "Take Ship %1").arg(ship.className));
@@ -72,26 +72,25 @@ bool ShipTaker::AddShip(const ShipDifference& ship, const ShipSpecTable& other, 
     ShipRecord& row = table.Records()[static_cast<std::size_t>(index)];
     for (const int column : columns)
         m_document.SetColumnIfChanged(row, column, TextForContent(row, column, ContentOf(source, column)));
-    m_view.ShowShip(ship.race, ship.className);
-    m_view.CommitCurrentShip();
+    m_browser.ShowShip(ship.race, ship.className);
+    m_browser.FinishEdits();
     return true;
 }
 
 void ShipTaker::DeleteShip(const ShipDifference& ship)
 {
-    m_view.ShowShip(ship.thisRow);
+    m_browser.ShowRow(ship.thisRow);
     // The browser deletes the ship it shows: only when that is this row.
-    if (m_view.CurrentRecordIndex() != ship.thisRow)
+    if (m_browser.ShownRecordIndex() != ship.thisRow)
         return;
-    m_view.OnDeleteShip();
+    m_browser.DeleteShownShip();
 }
 
 void ShipTaker::ReloadShownShip()
 {
     // Now, not at some later commit: the shield total and total crew follow what was
     // taken as they follow a typed value.
-    m_view.LoadCurrentShip();
-    m_view.CommitCurrentShip();
+    m_browser.ReloadShownShip();
 }
 
 } // namespace keelmark::gui

@@ -16,14 +16,14 @@ class ShipSpecTable;
 namespace keelmark::gui {
 
 class CKeelmarkDoc;
-class CKeelmarkView;
+class ShipBrowser;
 
 /// Gives ships of the open table what the compared file holds, as edits of the document:
 /// columns through its one writer, a ship added and deleted by the browser's own rules;
 /// the browser shows the ship afterwards.
 class ShipTaker {
 public:
-    ShipTaker(CKeelmarkDoc& document, CKeelmarkView& view);
+    ShipTaker(CKeelmarkDoc& document, ShipBrowser& browser);
 
     /// Writes the other file's content of `columns` (those of them that differ) into the
     /// changed ship's row.
@@ -41,7 +41,7 @@ private:
     void ReloadShownShip();
 
     CKeelmarkDoc& m_document;
-    CKeelmarkView& m_view;
+    ShipBrowser& m_browser;
 };
 
 } // namespace keelmark::gui

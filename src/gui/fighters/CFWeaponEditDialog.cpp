@@ -6,7 +6,7 @@
 #include "fighters/CFWeaponArc.h"
 #include "fighters/CFWeaponNumber.h"
 #include "fighters/CFWeaponType.h"
-#include "pages/PageHost.h"
+#include "weapons/LayoutSource.h"
 #include "rules/WeaponCatalog.h"
 #include "weapons/CKeelmarkPropSheet.h"
 #include "widgets/ControlId.h"
@@ -37,7 +37,7 @@ constexpr int kPictureTop = 137;
 
 } // namespace
 
-CFWeaponEditDialog::CFWeaponEditDialog(PageHost& host, QWidget* parent)
+CFWeaponEditDialog::CFWeaponEditDialog(LayoutSource& host, QWidget* parent)
     : CWeaponEditDialogBase(host, parent)
 {
     setObjectName(QStringLiteral("CFWeaponEditDialog"));

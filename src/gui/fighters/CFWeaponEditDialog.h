@@ -32,7 +32,7 @@ public:
     static constexpr int kWidthUnits = 367;
     static constexpr int kHeightUnits = 332;
 
-    explicit CFWeaponEditDialog(PageHost& host, QWidget* parent = nullptr);
+    explicit CFWeaponEditDialog(LayoutSource& host, QWidget* parent = nullptr);
 
     /// Shows slot `slotNumber` (from 1) with its texts on every page and the type's
     /// description.

@@ -3,7 +3,7 @@
 
 #include "fleet/FleetTableDock.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "fleet/FleetTableWindow.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 
 #include "fleet/FleetTableModel.h"
 
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 #include "query/QueryField.h"
 #include "query/RowOrder.h"
 #include "query/ShipQuery.h"

@@ -3,8 +3,8 @@
 
 #include "fleet/FleetTableWindow.h"
 
-#include "app/AppSettings.h"
-#include "app/TableEditor.h"
+#include "settings/AppSettings.h"
+#include "document/TableEditor.h"
 #include "fleet/FleetBatchDialog.h"
 #include "fleet/FleetCellDelegate.h"
 #include "fleet/FleetColumnDialog.h"

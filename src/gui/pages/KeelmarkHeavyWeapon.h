@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "weapons/CWeaponSlotPage.h"
+#include "pages/CWeaponSlotPage.h"
 
 namespace keelmark::gui {
 

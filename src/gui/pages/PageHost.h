@@ -3,21 +3,23 @@
 
 #pragma once
 
+#include "weapons/LayoutSource.h"
+
 #include <QString>
 
 #include <string_view>
 
 namespace keelmark {
 class ShipRecord;
-struct HardpointLayout;
 }
 
 namespace keelmark::gui {
 
 /// What the editing pages ask of the view that shows them: help texts, the point value,
 /// committing and reloading the shown ship, the hard-point layouts and the one writer of
-/// record columns. Pages reach the browser only through this interface.
-class PageHost {
+/// record columns. Pages reach the browser only through this interface; the weapon
+/// dialogs they open see it only as the LayoutSource it is.
+class PageHost : public LayoutSource {
 public:
     virtual ~PageHost() = default;
 
@@ -31,16 +33,11 @@ public:
     virtual void CommitCurrentShip() = 0;
     /// Shows the shown ship's record in the form and every page.
     virtual void LoadCurrentShip() = 0;
-    /// The hard-point layout of an interface name: its own entry, the default entry, or
-    /// nullptr when no layouts are loaded.
-    virtual const HardpointLayout* FindLayout(std::string_view interfaceName) const = 0;
     /// Writes `text` into `column` of `record` and marks the document modified, only when
     /// the column's text really changes.
     virtual void SetColumnIfChanged(ShipRecord& record, int column, std::string_view text) = 0;
     /// Whether typed values are range-checked (the "RangeCheck" setting).
     virtual bool IsRangeCheckOn() const = 0;
-    /// The data folder (help texts, layouts, pictures), ending in a separator.
-    virtual QString DataFolder() const = 0;
     /// The full path of the open file, empty for a new document.
     virtual QString DocumentPath() const = 0;
     /// The browser's single-ship export and import commands.

@@ -3,9 +3,9 @@
 
 #include "weapons/CWeaponEditDialog.h"
 
-#include "app/AppSettings.h"
-#include "pages/PageHost.h"
+#include "weapons/LayoutSource.h"
 #include "rules/WeaponCatalog.h"
+#include "settings/AppSettings.h"
 #include "weapons/CKeelmarkPropSheet.h"
 #include "weapons/CWeaponArc.h"
 #include "weapons/CWeaponNumber.h"
@@ -38,7 +38,7 @@ const QString kDisabledSetting = QStringLiteral("Disabled");
 
 } // namespace
 
-CWeaponEditDialog::CWeaponEditDialog(PageHost& host, QWidget* parent)
+CWeaponEditDialog::CWeaponEditDialog(LayoutSource& host, QWidget* parent)
     : CWeaponEditDialogBase(host, parent)
 {
     setObjectName(QStringLiteral("CWeaponEditDialog"));

@@ -35,7 +35,7 @@ public:
     static constexpr int kWidthUnits = 417;
     static constexpr int kHeightUnits = 332;
 
-    explicit CWeaponEditDialog(PageHost& host, QWidget* parent = nullptr);
+    explicit CWeaponEditDialog(LayoutSource& host, QWidget* parent = nullptr);
 
     /// Shows slot `slotNumber` (from 1) with its texts on every page and the type's
     /// description. The arc page clears (and reports) an arc the type cannot take.

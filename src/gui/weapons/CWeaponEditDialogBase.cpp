@@ -23,7 +23,7 @@
 
 namespace keelmark::gui {
 
-CWeaponEditDialogBase::CWeaponEditDialogBase(PageHost& host, QWidget* parent)
+CWeaponEditDialogBase::CWeaponEditDialogBase(LayoutSource& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_host(host)
 {

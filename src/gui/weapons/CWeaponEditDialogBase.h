@@ -20,7 +20,7 @@ namespace keelmark::gui {
 
 class CKeelmarkPropSheet;
 class CWeaponPickPage;
-class PageHost;
+class LayoutSource;
 
 /// What the ship's and the fighter's weapon edit dialogs share: a modeless dialog that
 /// edits one hard point at a time on a sheet of three pages (type, arc, number), shows
@@ -103,7 +103,7 @@ protected:
         bool besidePrevious = false;
     };
 
-    CWeaponEditDialogBase(PageHost& host, QWidget* parent);
+    CWeaponEditDialogBase(LayoutSource& host, QWidget* parent);
 
     /// Builds the controls the two dialogs share: the buttons, the "Current" box with
     /// `rows` (slot label, number, type, arc, and shots for a fighter, in that order),
@@ -119,7 +119,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
-    PageHost& Host() const { return m_host; }
+    LayoutSource& Host() const { return m_host; }
     static const DialogUnits& Units();
 
     QPushButton* m_done = nullptr;
@@ -138,7 +138,7 @@ private:
     void Post(int message);
     void ShowClearChoice(bool shown);
 
-    PageHost& m_host;
+    LayoutSource& m_host;
     QPointer<QObject> m_owner;
     std::vector<CWeaponPickPage*> m_pages;
     QString m_slotLabel;

@@ -3,7 +3,7 @@
 
 #include "weapons/CWeaponNumber.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "weapons/CCountButtons.h"
 #include "widgets/CPictureStatic.h"
 #include "widgets/ControlId.h"

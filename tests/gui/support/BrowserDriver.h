@@ -8,8 +8,8 @@
 
 #include "EditorHarness.h"
 
-#include "app/CKeelmarkDoc.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "spec/ShipSpecTable.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"

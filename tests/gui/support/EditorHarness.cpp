@@ -3,11 +3,11 @@
 
 #include "EditorHarness.h"
 
-#include "app/AppSettings.h"
 #include "app/CKeelmarkApp.h"
-#include "app/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
+#include "settings/AppSettings.h"
 #include "widgets/ControlId.h"
 
 #include <QAction>

@@ -12,7 +12,7 @@
 #include "fighters/CFWeaponEditDialog.h"
 #include "fighters/CFWeaponNumber.h"
 #include "fighters/CFWeaponType.h"
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 #include "rules/WeaponCatalog.h"
 #include "weapons/CKeelmarkPropSheet.h"
 #include "widgets/CColorCellButton.h"

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "pages/CWeaponSlotPage.h"
 #include "rules/WeaponSlotRules.h"
-#include "weapons/CWeaponSlotPage.h"
 
 #include <QString>
 

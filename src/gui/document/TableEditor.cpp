@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 
 #include "compare/RowMatcher.h"
 #include "spec/Columns.h"
@@ -257,6 +257,7 @@ void TableEditor::Reset()
     m_ids.clear();
     EnsureIds();
     m_baseline.clear();
+    m_shownRow = -1;
     TableChange change;
     change.reset = true;
     change.rowsMoved = true;
@@ -429,8 +430,19 @@ void TableEditor::NoteInserted(int index, bool hadRecords, int formatVersion, co
     m_ids.insert(m_ids.begin() + index, op.id);
     m_baseline.emplace(op.id, std::nullopt);
     m_open->ops.push_back(std::move(op));
+    FollowShownRow(index, true);
     NoteMove(m_open->change, index, true);
     m_keptRows.clear();
+}
+
+void TableEditor::FollowShownRow(int index, bool inserted)
+{
+    if (m_shownRow < index)
+        return;
+    if (inserted)
+        ++m_shownRow;
+    else
+        m_shownRow = m_shownRow == index ? -1 : m_shownRow - 1;
 }
 
 void TableEditor::NoteMove(TableChange& change, int index, bool inserted)
@@ -563,6 +575,7 @@ void TableEditor::ApplyOp(RowOp& op, bool forward, TableChange& change)
             records.erase(records.begin() + at);
             m_ids.erase(m_ids.begin() + at);
         }
+        FollowShownRow(op.index, insert);
         NoteMove(change, op.index, insert);
         return;
     }

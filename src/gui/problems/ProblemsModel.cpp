@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "browser/ProblemsModel.h"
+#include "problems/ProblemsModel.h"
 
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 #include "spec/Columns.h"
 #include "widgets/SpecText.h"
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "app/DataFolder.h"
+#include "settings/DataFolder.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

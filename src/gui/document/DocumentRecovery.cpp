@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "app/DocumentRecovery.h"
+#include "document/DocumentRecovery.h"
 
-#include "app/CKeelmarkDoc.h"
-#include "browser/CKeelmarkView.h"
+#include "document/CKeelmarkDoc.h"
 #include "util/FileIO.h"
 #include "util/RecoveryFile.h"
 #include "widgets/PromptService.h"
@@ -68,8 +67,7 @@ void DocumentRecovery::Start(int intervalMs)
 
 bool DocumentRecovery::WriteNow()
 {
-    if (CKeelmarkView* view = m_document.View())
-        view->CommitCurrentShip();
+    m_document.RequestFinishEdits();
     // Edits of the view's scratch record never reach a file: nothing to keep.
     if (!m_document.IsModified() || !m_document.CanSave())
         return false;

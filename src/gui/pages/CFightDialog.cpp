@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "fighters/CFightDialog.h"
+#include "pages/CFightDialog.h"
 
 #include "fighters/CFWeaponEditDialog.h"
 #include "pages/FieldWidth.h"

@@ -19,7 +19,7 @@ namespace keelmark::gui {
 
 struct TableChange;
 class CKeelmarkDoc;
-class CKeelmarkView;
+class ShipBrowser;
 class ProblemsModel;
 
 /// The Problems panel: what the table check (as `keelmark-cli check`) finds in the open
@@ -31,7 +31,7 @@ class ProblemsModel;
 class ProblemsPanel : public QWidget {
     Q_OBJECT
 public:
-    ProblemsPanel(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent = nullptr);
+    ProblemsPanel(CKeelmarkDoc& document, ShipBrowser& browser, QWidget* parent = nullptr);
 
     QTreeView* Tree() const { return m_tree; }
     ProblemsModel& Model() const { return *m_model; }
@@ -60,7 +60,7 @@ private:
     void SaveHiddenKinds() const;
     void LoadHiddenKinds();
 
-    CKeelmarkView& m_view;
+    ShipBrowser& m_browser;
     ProblemsModel* m_model = nullptr;
     QTreeView* m_tree = nullptr;
     QLabel* m_summary = nullptr;

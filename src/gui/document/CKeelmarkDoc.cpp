@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "app/CKeelmarkDoc.h"
+#include "document/CKeelmarkDoc.h"
 
-#include "browser/CKeelmarkView.h"
 #include "util/FileIO.h"
 #include "widgets/PromptService.h"
 
@@ -20,13 +19,13 @@ namespace keelmark::gui {
 
 namespace {
 
-/// A cause from the core ("the disk is full") as a sentence of a message.
 QByteArray HashOf(std::string_view bytes)
 {
     return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                     QCryptographicHash::Sha256);
 }
 
+/// A cause from the core ("the disk is full") as a sentence of a message.
 QString SentenceOf(const std::string& cause)
 {
     QString sentence = QString::fromLocal8Bit(cause.data(), static_cast<qsizetype>(cause.size()));
@@ -110,8 +109,7 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
     // An empty file is not read at all: the table keeps no record array and the view
     // is not told that a file was read.
     if (!bytes.isEmpty()) {
-        if (m_view)
-            m_view->SetFileLoaded(true);
+        emit FileRead();
         const auto outcome =
             m_table.ParseSpecText(std::string_view(bytes.constData(), bytes.size()));
         m_editor.Reset();
@@ -132,8 +130,7 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
 
 bool CKeelmarkDoc::OnSaveDocument(const QString& path)
 {
-    if (m_view)
-        m_view->CommitCurrentShip();
+    RequestFinishEdits();
     std::string text;
     try {
         text = m_table.ToSpecText();
@@ -164,8 +161,7 @@ bool CKeelmarkDoc::DoFileSave()
         return DoSaveAs();
     // Another program's changes are never overwritten without asking. The form's edits
     // are committed first, so that a cancelled save leaves them counted as changes.
-    if (m_view)
-        m_view->CommitCurrentShip();
+    RequestFinishEdits();
     if (ChangedOnDisk()) {
         switch (Prompts().askChangedFile(m_pathName)) {
         case PromptService::ChangedFileAnswer::Reload:
@@ -246,8 +242,7 @@ bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specTe
         m_diskState.size = base.size;
         m_diskState.hash = QByteArray::fromHex(QByteArray::fromStdString(base.hash));
     }
-    if (m_view)
-        m_view->SetFileLoaded(true);
+    emit FileRead();
     emit ContentsChanged();
     if (absolute.isEmpty()) {
         m_pathName.clear();
@@ -256,8 +251,7 @@ bool CKeelmarkDoc::RestoreRecovered(const QString& path, std::string_view specTe
         SetPathName(absolute);
     }
     SetModifiedFlag(true);
-    if (m_view)
-        m_view->OnInitialUpdate();
+    emit FormResetRequested();
     return true;
 }
 
@@ -314,8 +308,7 @@ bool CKeelmarkDoc::ReloadFromDisk()
     if (!OnOpenDocument(path))
         return false;
     SetPathName(path);
-    if (m_view)
-        m_view->OnInitialUpdate();
+    emit FormResetRequested();
     return true;
 }
 

@@ -125,6 +125,12 @@ public:
     /// other become one (the keystrokes of one typed field edit). Asked when a step opens.
     void SetMergeKeySource(std::function<std::uint64_t()> source) { m_mergeKeySource = std::move(source); }
 
+    /// The row a browser shows, or -1. It stays with its ship while rows are inserted
+    /// and removed before it, by edits, undo and redo; it becomes -1 when that row is
+    /// removed or the table is reset. A rename or a move to another race keeps it.
+    int ShownRow() const { return m_shownRow; }
+    void SetShownRow(int row) { m_shownRow = row; }
+
     /// Bytes the undo stack holds in row texts and bookkeeping (an estimate).
     std::size_t UndoMemoryBytes() const;
 
@@ -183,6 +189,8 @@ private:
     TableChange Apply(std::vector<RowOp>& ops, bool forward);
     void ApplyOp(RowOp& op, bool insert, TableChange& change);
     void SwapKind(RowOp& op, TableChange& change);
+    /// Keeps the shown row on its ship when a row is inserted or removed at `index`.
+    void FollowShownRow(int index, bool inserted);
     void OnIndexChanged();
 
     ShipSpecTable& m_table;
@@ -198,6 +206,8 @@ private:
     /// The state of the last read or save of each row changed since (nothing for a row
     /// that did not exist then).
     std::unordered_map<std::uint64_t, std::optional<ShipRecord>> m_baseline;
+
+    int m_shownRow = -1;
 
     /// What the undo or redo under way changed, told once the stack is done.
     std::optional<TableChange> m_replayed;

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "browser/ProblemsPanel.h"
+#include "problems/ProblemsPanel.h"
 
-#include "app/AppSettings.h"
-#include "app/CKeelmarkDoc.h"
-#include "app/TableEditor.h"
-#include "browser/CKeelmarkView.h"
-#include "browser/ProblemsModel.h"
+#include "document/ShipBrowser.h"
+#include "document/CKeelmarkDoc.h"
+#include "document/TableEditor.h"
+#include "problems/ProblemsModel.h"
+#include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -37,10 +37,10 @@ QString KindName(ProblemKind kind)
 
 } // namespace
 
-ProblemsPanel::ProblemsPanel(CKeelmarkDoc& document, CKeelmarkView& view, QWidget* parent)
+ProblemsPanel::ProblemsPanel(CKeelmarkDoc& document, ShipBrowser& browser, QWidget* parent)
     : QWidget(parent)
-    , m_view(view)
-    , m_model(new ProblemsModel(document.Table(), [&view](int column) { return view.ColumnName(column); }, this))
+    , m_browser(browser)
+    , m_model(new ProblemsModel(document.Table(), [&browser](int column) { return browser.ColumnName(column); }, this))
 {
     setObjectName(QStringLiteral("problemsPanel"));
     setAccessibleName(tr("Problems"));
@@ -131,7 +131,7 @@ void ProblemsPanel::SetKindHidden(ProblemKind kind, bool hidden)
 bool ProblemsPanel::ShowFinding(const QModelIndex& index)
 {
     const ProblemsModel::Finding* finding = m_model->FindingAt(index);
-    return finding && m_view.ShowShipField(finding->row, finding->column);
+    return finding && m_browser.ShowShipField(finding->row, finding->column);
 }
 
 void ProblemsPanel::showEvent(QShowEvent* event)

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/TableEditor.h"
+#include "document/TableEditor.h"
 #include "spec/ShipSpecTable.h"
 #include "util/RecoveryFile.h"
 
@@ -14,12 +14,11 @@
 
 namespace keelmark::gui {
 
-class CKeelmarkView;
-
 /// The single document: owns the ShipSpecTable of the open spec file, its path and
 /// the editor every change of the table goes through (with the undo stack), and reads
 /// and writes the file for the file commands. It is modified exactly while the undo
-/// stack is away from the state last read or saved.
+/// stack is away from the state last read or saved. It knows no view: what it needs of
+/// the form it asks with a signal the form listens to.
 class CKeelmarkDoc : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +32,6 @@ public:
 
     ShipSpecTable& Table() { return m_table; }
     const ShipSpecTable& Table() const { return m_table; }
-
-    /// The view that is told about reads and asked to commit before writes.
-    void SetView(CKeelmarkView* view) { m_view = view; }
-    CKeelmarkView* View() const { return m_view; }
 
     /// The one place the table changes, with its undo stack.
     TableEditor& Editor() { return m_editor; }
@@ -91,6 +86,8 @@ public:
     /// Reads the file at the path name again, dropping unsaved changes.
     bool ReloadFromDisk();
 
+    /// Asks the form to put what the user typed into the table (before a write).
+    void RequestFinishEdits() { emit FinishEditsRequested(); }
     /// Announces a command that may lose changes (Open or New over this document, an
     /// import, a delete): the recovery file is brought up to date first.
     void NoteRiskyCommand() { emit RiskyCommandAhead(); }
@@ -122,6 +119,15 @@ signals:
     void Saved(const QString& path, const keelmark::gui::TableEditor::ChangeCount& count);
     /// A command that may lose changes is about to run.
     void RiskyCommandAhead();
+    /// A file with contents was read (or recovered); the form prepares for files from
+    /// now on.
+    void FileRead();
+    /// Whoever shows the table puts the form's edits into it now (a direct connection:
+    /// the write that follows must find them).
+    void FinishEditsRequested();
+    /// The document holds another table as a whole (a reload, a recovered table): the
+    /// form starts anew as after Open.
+    void FormResetRequested();
 
 private:
     void SetTitle(const QString& title);
@@ -138,7 +144,6 @@ private:
 
     ShipSpecTable m_table;
     TableEditor m_editor{m_table};
-    CKeelmarkView* m_view = nullptr;
     QString m_pathName;
     QString m_title = kNewDocumentName;
     DiskState m_diskState;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Norrvik Software Group
 // SPDX-License-Identifier: MIT
 
-#include "weapons/CWeaponSlotPage.h"
+#include "pages/CWeaponSlotPage.h"
 
 #include "pages/PageHost.h"
 #include "spec/ShipRecord.h"
