@@ -748,7 +748,9 @@ void CKeelmarkView::FillClassList()
     ClearPages();
     // The ship left behind is no longer shown: its full name and class type go too.
     m_currentRecord = -1;
-    m_fullNameEdit->clear();
+    // Set, not cleared as typing would: the field's own undo must not bring back the
+    // full name of the ship left behind.
+    m_fullNameEdit->setText(QString());
     m_classTypeBox->setCurrentIndex(-1);
     m_classTypeBox->setEditText(QString());
     if (!IsEditableVersion()) {
