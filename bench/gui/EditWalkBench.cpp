@@ -5,8 +5,9 @@
 // sample ship file, each action with its checks. Prints the median and the 90th
 // percentile of each kind of action (wall clock and CPU time of the thread), the start-up
 // of a run, and the steps per second over the runs: without the start-ups, and with them
-// and the checks at the end of each run (what a long walk gets). The target is at least
-// 200 steps per second.
+// and the checks at the end of each run (what a long walk gets), and of the steps alone by
+// the CPU time of the thread (what they cost without waiting for a core on a shared
+// machine). The target is at least 200 steps per second.
 //
 //   keelmark_edit_walk_bench [RUNS]     (default 10 runs, seeds 1 to RUNS)
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     Stopwatch watch;
     const auto began = std::chrono::steady_clock::now();
     double stepSeconds = 0;
+    double stepCpuSeconds = 0;
     long long steps = 0;
     for (int seed = 1; seed <= runs; ++seed) {
         const std::vector<WalkAction> actions = MakeWalk(static_cast<std::uint32_t>(seed), kSteps);
@@ -50,6 +52,7 @@ int main(int argc, char* argv[])
             all.wall.push_back(byKind[kind].wall.back());
             all.cpu.push_back(byKind[kind].cpu.back());
             stepSeconds += byKind[kind].wall.back() / 1000.0;
+            stepCpuSeconds += byKind[kind].cpu.back() / 1000.0;
             ++steps;
             if (!passed)
                 qFatal("seed %d: %s", seed, qPrintable(walk.FailureText()));
@@ -68,8 +71,8 @@ int main(int argc, char* argv[])
     PrintSamples("start-up", startUps);
     PrintSamples("end checks", finishes);
     std::printf("%d runs, %lld steps: %.1f steps/s of the steps alone, %.1f steps/s with start-ups and end checks "
-                "(%.1f s)\n",
+                "(%.1f s); by CPU time of the thread %.1f steps/s of the steps alone\n",
                 runs, steps, static_cast<double>(steps) / stepSeconds, static_cast<double>(steps) / totalSeconds,
-                totalSeconds);
+                totalSeconds, static_cast<double>(steps) / stepCpuSeconds);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <array>
@@ -39,7 +40,7 @@ constexpr std::array kActNames{
     ActName{Act::Add, "add"},       ActName{Act::Copy, "copy"},         ActName{Act::Delete, "delete"},
     ActName{Act::Export, "export"}, ActName{Act::Import, "import"},     ActName{Act::Undo, "undo"},
     ActName{Act::Redo, "redo"},     ActName{Act::Save, "save"},         ActName{Act::Reopen, "reopen"},
-    ActName{Act::UndoAll, "undoall"},
+    ActName{Act::UndoAll, "undoall"}, ActName{Act::Find, "find"},     ActName{Act::Problems, "problems"},
 };
 
 const char* NameOf(Act act)
@@ -63,6 +64,7 @@ constexpr std::array kWeights{
     Weighted{Act::Rename, 3},  Weighted{Act::Add, 2},        Weighted{Act::Copy, 2},   Weighted{Act::Delete, 2},
     Weighted{Act::Export, 1},  Weighted{Act::Import, 1},     Weighted{Act::Undo, 6},   Weighted{Act::Redo, 4},
     Weighted{Act::Save, 2},    Weighted{Act::Reopen, 1},     Weighted{Act::UndoAll, 1},
+    Weighted{Act::Find, 3},    Weighted{Act::Problems, 3},
 };
 
 /// Texts a user types: numbers in and out of range, letters, long text, nothing.
@@ -234,7 +236,8 @@ QString WalkAction::ToCode() const
         QStringLiteral("Type"),   QStringLiteral("Paste"),  QStringLiteral("Weapon"),     QStringLiteral("ChangeRace"),
         QStringLiteral("Rename"), QStringLiteral("Add"),    QStringLiteral("Copy"),       QStringLiteral("Delete"),
         QStringLiteral("Export"), QStringLiteral("Import"), QStringLiteral("Undo"),       QStringLiteral("Redo"),
-        QStringLiteral("Save"),   QStringLiteral("Reopen"), QStringLiteral("UndoAll")};
+        QStringLiteral("Save"),   QStringLiteral("Reopen"), QStringLiteral("UndoAll"),    QStringLiteral("Find"),
+        QStringLiteral("Problems")};
     return QStringLiteral("{Act::%1, %2, %3, %4, QStringLiteral(%5)}")
         .arg(kEnumNames[static_cast<int>(act)])
         .arg(a)
@@ -295,6 +298,10 @@ QString WalkAction::Describe() const
             .arg(QStringList{QStringLiteral("saving"), QStringLiteral("discarding"), QStringLiteral("cancel on")}[a % 3]);
     case Act::UndoAll:
         return QStringLiteral("undoes every step, then redoes them");
+    case Act::Find:
+        return QStringLiteral("Find Ship: searches %1 and presses Return").arg(Quoted(text));
+    case Act::Problems:
+        return QStringLiteral("double-clicks finding %1 of the Problems panel").arg(a);
     }
     return {};
 }
@@ -342,6 +349,10 @@ std::vector<WalkAction> MakeWalk(std::uint32_t seed, int steps)
             action.a %= 20;
             action.b = action.b != 0;
             action.text = ClassName(random);
+            break;
+        case Act::Find:
+            action.text = QStringList{QStringLiteral("c"), QStringLiteral("-c"), QStringLiteral("ca"),
+                                      QStringLiteral("zz"), QStringLiteral("w")}[action.a % 5];
             break;
         case Act::Export:
         case Act::Import:
@@ -462,6 +473,8 @@ bool EditWalk::IsLookOnly(const WalkAction& action) const
     case Act::Tab:
     case Act::Look:
     case Act::Export:
+    case Act::Find:
+    case Act::Problems:
         return true;
     case Act::Weapon:
         return action.a == 2;
@@ -479,6 +492,8 @@ bool EditWalk::KeepsPendingCheck(const WalkAction& action, QWidget* pendingContr
     case Act::Look:
     case Act::Save:
     case Act::Export:
+    case Act::Find:
+    case Act::Problems:
         return IsLookOnly(action) || action.act == Act::Save;
     case Act::Type:
     case Act::Paste: {
@@ -692,7 +707,49 @@ void EditWalk::Do(const WalkAction& action)
     case Act::UndoAll:
         DoUndoAll();
         break;
+    case Act::Find:
+        TriggerCommand(editor, Command::Find);
+        Settle();
+        if (QLineEdit* search = FindSearchField(editor)) {
+            Activate(search);
+            search->setFocus(Qt::ShortcutFocusReason);
+            search->selectAll();
+            QTest::keyClicks(search, action.text);
+            QTest::keyClick(search, Qt::Key_Return);
+        }
+        break;
+    case Act::Problems:
+        DoProblems(action);
+        break;
     }
+}
+
+void EditWalk::DoProblems(const WalkAction& action)
+{
+    QTreeView* tree = ProblemsTree(*m_editor);
+    if (!tree->isVisible())
+        TriggerCommand(*m_editor, Command::Problems);
+    Settle();
+    if (!tree->isVisible() || !tree->model())
+        return;
+    const QAbstractItemModel& model = *tree->model();
+    QList<QModelIndex> findings;
+    for (int kind = 0; kind < model.rowCount(); ++kind) {
+        const QModelIndex parent = model.index(kind, 0);
+        for (int row = 0; row < model.rowCount(parent); ++row)
+            findings.append(model.index(row, 0, parent));
+    }
+    if (findings.isEmpty())
+        return;
+    const QModelIndex finding = findings[action.a % findings.size()];
+    // The press takes the focus first, as a user's does.
+    Activate(tree);
+    tree->setFocus(Qt::MouseFocusReason);
+    Settle();
+    tree->scrollTo(finding);
+    const QPoint at = tree->visualRect(finding).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void EditWalk::Leave(QWidget* field, int how)

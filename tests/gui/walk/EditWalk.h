@@ -63,6 +63,8 @@ enum class Act {
     Save,
     Reopen,      ///< a: answer to saving changes (Save, Discard, Cancel)
     UndoAll,     ///< undo every step, then redo every one
+    Find,        ///< Find Ship: text searched, then Return jumps to the ship found
+    Problems,    ///< a: which finding of the Problems panel is double-clicked
 };
 
 struct WalkAction {
@@ -125,6 +127,7 @@ private:
     void DoReopen(const WalkAction& action);
     void DoSave();
     void DoUndoAll();
+    void DoProblems(const WalkAction& action);
     void Leave(QWidget* field, int how);
     QList<QWidget*> Fields() const;
     bool IsLookOnly(const WalkAction& action) const;

@@ -10,7 +10,9 @@
 #include "app/CMainFrame.h"
 #include "app/TableEditor.h"
 #include "browser/CAddShipDlg.h"
+#include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
+#include "browser/ProblemsPanel.h"
 #include "pages/CPageSheet.h"
 #include "pages/FieldExchange.h"
 #include "pages/KeelmarkHeavyWeapon.h"
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTabBar>
+#include <QTreeView>
 
 namespace keelmark::gui::test::walk {
 
@@ -52,6 +55,10 @@ int CommandId(Command command)
         return CMainFrame::kExport;
     case Command::Import:
         return CMainFrame::kImport;
+    case Command::Find:
+        return CMainFrame::kEditFind;
+    case Command::Problems:
+        return CMainFrame::kViewProblems;
     }
     return 0;
 }
@@ -107,6 +114,17 @@ QTabBar* WeaponDialogTabs(QWidget* dialog)
 {
     auto* weapons = qobject_cast<CWeaponEditDialog*>(dialog);
     return weapons ? weapons->Sheet()->tabBar() : nullptr;
+}
+
+QLineEdit* FindSearchField(EditorHarness& editor)
+{
+    CFindShipDlg* dialog = editor.Frame().FindDialog();
+    return dialog && dialog->isVisible() ? dialog->SearchField() : nullptr;
+}
+
+QTreeView* ProblemsTree(EditorHarness& editor)
+{
+    return editor.Frame().Problems()->Tree();
 }
 
 int RaceFieldId() { return CKeelmarkView::kRaceField; }

@@ -14,6 +14,8 @@
 #include <string>
 
 class QAbstractButton;
+class QLineEdit;
+class QTreeView;
 class QComboBox;
 class QTabBar;
 class QWidget;
@@ -25,7 +27,7 @@ class EditorHarness;
 namespace walk {
 
 /// Commands the walk triggers through the frame's actions, as a menu click would.
-enum class Command { Undo, Redo, Save, Open, Export, Import };
+enum class Command { Undo, Redo, Save, Open, Export, Import, Find, Problems };
 
 /// Triggers `command` when its action is enabled; false when it is not.
 bool TriggerCommand(EditorHarness& editor, Command command);
@@ -44,6 +46,11 @@ QWidget* OpenWeaponDialog(EditorHarness& editor);
 QAbstractButton* WeaponCell(EditorHarness& editor, int slot, int column);
 /// The tab bar of the weapon edit dialog.
 QTabBar* WeaponDialogTabs(QWidget* dialog);
+
+/// The search field of the Find Ship window while it is open, else nullptr.
+QLineEdit* FindSearchField(EditorHarness& editor);
+/// The list of the Problems panel (shown or not).
+QTreeView* ProblemsTree(EditorHarness& editor);
 
 /// Control ids of the form's fields and buttons.
 int RaceFieldId();
