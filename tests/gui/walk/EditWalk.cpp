@@ -939,20 +939,28 @@ void EditWalk::DoReopen(const WalkAction& action)
     const std::string before = TableText(*m_editor);
     const bool modified = IsModified(*m_editor);
     const QByteArray onDisk = ReadFile(path);
+    const int messages = Messages();
     TriggerCommand(*m_editor, Command::Open);
     Settle();
     const std::string after = TableText(*m_editor);
-    if (!modified || save == PromptService::SaveAnswer::Save) {
-        if (after != before)
+    // Another question than whether to save (an open weapon slot's) may change the table
+    // or stop the command: then only what was read is checked.
+    const bool otherQuestions = Messages() - messages > (modified ? 1 : 0);
+    const bool opened = !CommandEnabled(*m_editor, Command::Undo) && QByteArray::fromStdString(after) == ReadFile(path);
+    if (opened) {
+        const bool discarded = modified && save == PromptService::SaveAnswer::Discard;
+        if (discarded && QByteArray::fromStdString(after) != onDisk)
+            Fail(5, QStringLiteral("reopening, changes discarded, is not the file as it was"));
+        else if (!discarded && !otherQuestions && after != before)
             Fail(5, QStringLiteral("reopening after a save gave another table"));
-    } else if (save == PromptService::SaveAnswer::Discard) {
-        if (QByteArray::fromStdString(after) != onDisk)
-            Fail(5, QStringLiteral("reopening, changes discarded, is not the file on disk"));
-    } else if (after != before || !IsModified(*m_editor)) {
+        else if (IsModified(*m_editor))
+            Fail(5, QStringLiteral("the file opened again is marked modified"));
+        m_baseline = after;
+    } else if (!otherQuestions && (!modified || save != PromptService::SaveAnswer::Cancel)) {
+        Fail(5, QStringLiteral("the file was not opened again"));
+    } else if (!otherQuestions && after != before) {
         Fail(5, QStringLiteral("a cancelled reopen changed the document"));
     }
-    if (!CommandEnabled(*m_editor, Command::Undo))
-        m_baseline = after;
 }
 
 void EditWalk::DoUndoAll()
