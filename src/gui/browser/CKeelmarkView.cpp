@@ -55,6 +55,18 @@ namespace keelmark::gui {
 
 namespace {
 
+/// The text of a form field as `record` holds it in `column` after its commit, when the
+/// row could not hold it as it stands (a tab or line break, a character beyond one byte);
+/// nothing when it is stored as shown.
+std::optional<QString> StoredOtherwise(const ShipRecord& record, int column, const QString& value)
+{
+    const std::string stored = ColumnSafeText(ToSpecBytes(value), column);
+    const QString shown = ToQString(stored);
+    if (shown == value || record.Column(column) != stored)
+        return std::nullopt;
+    return shown;
+}
+
 /// A race button of the form: the caption names its pictures, the position is in
 /// dialog units.
 struct RaceButtonInfo {
@@ -710,7 +722,9 @@ void CKeelmarkView::FillClassList()
     ClearPages();
     // The ship left behind is no longer shown: its full name and class type go too.
     m_document.Editor().SetShownRow(-1);
-    m_fullNameEdit->clear();
+    // Set, not cleared as typing would: the field's own undo must not bring back the
+    // full name of the ship left behind.
+    m_fullNameEdit->setText(QString());
     m_classTypeBox->setCurrentIndex(-1);
     m_classTypeBox->setEditText(QString());
     if (!IsEditableVersion()) {
@@ -959,6 +973,7 @@ void CKeelmarkView::CommitCurrentShip()
         m_fighterCommentPage->CommitRecord(record);
         UpdateData(true);
         m_document.SetColumnIfChanged(record, fcol::kFullName, ToSpecBytes(m_fullName));
+        ShowFullNameAsStored(record, fcol::kFullName);
         return;
     }
     for (CShipPage* page : ShipPagesInCommitOrder())
@@ -966,6 +981,19 @@ void CKeelmarkView::CommitCurrentShip()
     UpdateData(true);
     m_document.SetColumnIfChanged(record, col::kFullName, ToSpecBytes(m_fullName));
     m_document.SetColumnIfChanged(record, col::kClassType, ToSpecBytes(m_classType));
+    ShowFullNameAsStored(record, col::kFullName);
+    if (const auto shown = StoredOtherwise(record, col::kClassType, m_classType)) {
+        m_classType = *shown;
+        m_classTypeBox->setEditText(m_classType);
+    }
+}
+
+void CKeelmarkView::ShowFullNameAsStored(const ShipRecord& record, int column)
+{
+    if (const auto shown = StoredOtherwise(record, column, m_fullName)) {
+        m_fullName = *shown;
+        m_fullNameEdit->setText(m_fullName);
+    }
 }
 
 bool CKeelmarkView::ShowShip(const QString& race, const QString& className)

@@ -207,6 +207,9 @@ private:
     /// The ship pages in the order they are committed and loaded.
     std::array<CShipPage*, 5> ShipPagesInCommitOrder() const;
     void ShowRaceGroup(bool cartels);
+    /// After a commit: the full name field shows what `record` holds in `column` when the
+    /// row could not hold the typed text as it stands.
+    void ShowFullNameAsStored(const ShipRecord& record, int column);
     /// The race buttons shown, in reading order (by rows, then left to right).
     std::vector<CMyBitmapButton*> ShownRaceButtons() const;
     /// Whether `widget` is one of the 19 race buttons or a group button.

@@ -6,6 +6,7 @@
 #include "pages/PageHost.h"
 #include "rules/FieldLimits.h"
 #include "spec/ShipRecord.h"
+#include "spec/ShipSpecTable.h"
 #include "widgets/ControlId.h"
 #include "widgets/PromptService.h"
 #include "widgets/SpecText.h"
@@ -226,9 +227,19 @@ void CShipPage::LoadColumns(const ShipRecord& record)
 
 void CShipPage::CommitColumns(ShipRecord& record)
 {
-    for (const Field& field : m_fields) {
-        if (field.committed && field.column >= 0)
-            m_host.SetColumnIfChanged(record, field.column, ToSpecBytes(field.value));
+    for (Field& field : m_fields) {
+        if (!field.committed || field.column < 0)
+            continue;
+        const std::string bytes = ToSpecBytes(field.value);
+        m_host.SetColumnIfChanged(record, field.column, bytes);
+        // A text the row cannot hold as it stands (a tab or line break, a character
+        // beyond one byte) is stored changed; the field then shows what the row holds.
+        const std::string stored = ColumnSafeText(bytes, field.column);
+        const QString shown = ToQString(stored);
+        if (shown != field.value && record.Column(field.column) == stored) {
+            field.value = shown;
+            ShowField(field);
+        }
     }
 }
 

@@ -313,6 +313,9 @@ bool CWeaponSlotPage::CheckBeforeLeaving()
     EmptySlot(m_current);
     RefreshEditor(m_current);
     ShowSlotFields();
+    // The emptied slot is stored at once, as Clear's is: it is not left for whatever
+    // commits the ship next.
+    Host().RecalcPointValue();
     return m_editor != nullptr;
 }
 
