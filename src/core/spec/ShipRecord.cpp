@@ -4,6 +4,7 @@
 #include "spec/ShipRecord.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -33,10 +34,37 @@ ShipRecord& ShipRecord::operator=(const ShipRecord& other)
     return *this;
 }
 
+std::string_view ShipRecord::OtherColumn(int index) const
+{
+    const std::uint32_t begin = Begin(index);
+    return std::string_view(Text() + begin, End(index) - begin);
+}
+
 void ShipRecord::AllEnds(ColumnEnds& ends) const
 {
-    for (int i = 0; i < kColumnCount; ++i)
-        ends[i] = IsEmpty() ? 0 : End(i);
+    if (IsEmpty()) {
+        ends.fill(0);
+        return;
+    }
+    const auto* stored = reinterpret_cast<const unsigned char*>(m_block.get() + kSeparatorBytes);
+    switch (m_endsKind) {
+    case EndsKind::Packed:
+        for (int run = 0; run < kRuns; ++run) {
+            const std::uint32_t start = Load<std::uint16_t>(stored + 2 * run);
+            for (int i = run * kRun; i < std::min((run + 1) * kRun, kRemainderColumn); ++i)
+                ends[i] = start + stored[kRuns * 2 + i];
+        }
+        break;
+    case EndsKind::Narrow:
+        for (int i = 0; i < kRemainderColumn; ++i)
+            ends[i] = Load<std::uint16_t>(stored + 2 * i);
+        break;
+    case EndsKind::Wide:
+        for (int i = 0; i < kRemainderColumn; ++i)
+            ends[i] = Load<std::uint32_t>(stored + 4 * i);
+        break;
+    }
+    ends[kRemainderColumn] = m_size;
 }
 
 ShipRecord::Separators ShipRecord::AllSeparators() const
@@ -61,8 +89,12 @@ void ShipRecord::Build(std::uint32_t size, const Offset* ends, const Separators&
             kind = EndsKind::Narrow;
     }
     auto block = std::make_unique_for_overwrite<char[]>(BlockSize(kind, size));
-    for (std::size_t i = 0; i < kSeparatorBytes; ++i)
-        block[i] = static_cast<char>(separators[i / 8] >> (8 * (i % 8)));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(block.get(), separators.data(), kSeparatorBytes);
+    } else {
+        for (std::size_t i = 0; i < kSeparatorBytes; ++i)
+            block[i] = static_cast<char>(separators[i / 8] >> (8 * (i % 8)));
+    }
     auto* out = reinterpret_cast<unsigned char*>(block.get() + kSeparatorBytes);
     switch (kind) {
     case EndsKind::Packed:
@@ -70,8 +102,11 @@ void ShipRecord::Build(std::uint32_t size, const Offset* ends, const Separators&
             const auto start = static_cast<std::uint16_t>(ends[run * kRun]);
             std::memcpy(out + 2 * run, &start, 2);
         }
-        for (int i = 0; i < kRemainderColumn; ++i)
-            out[kRuns * 2 + i] = static_cast<unsigned char>(ends[i] - ends[i / kRun * kRun]);
+        for (int run = 0; run < kRuns; ++run) {
+            const Offset start = ends[run * kRun];
+            for (int i = run * kRun; i < std::min((run + 1) * kRun, kRemainderColumn); ++i)
+                out[kRuns * 2 + i] = static_cast<unsigned char>(ends[i] - start);
+        }
         break;
     case EndsKind::Narrow:
         for (int i = 0; i < kRemainderColumn; ++i) {

@@ -44,8 +44,16 @@ public:
     {
         if (index < 0 || index >= kColumnCount || IsEmpty())
             return {};
-        const std::uint32_t begin = Begin(index);
-        return std::string_view(Text() + begin, End(index) - begin);
+        if (m_endsKind == EndsKind::Packed) [[likely]] {
+            // The common case, with the block's layout known at compile time.
+            const char* block = m_block.get();
+            const auto* ends = reinterpret_cast<const unsigned char*>(block + kSeparatorBytes);
+            const std::uint32_t end = index == kRemainderColumn ? m_size : PackedEnd(ends, index);
+            const std::uint32_t begin =
+                index == 0 ? 0 : PackedEnd(ends, index - 1) + (SeparatorAfter(index - 1) ? 1 : 0);
+            return std::string_view(block + kSeparatorBytes + EndsBytes(EndsKind::Packed) + begin, end - begin);
+        }
+        return OtherColumn(index);
     }
 
     /// A record holding `columns`, built in one pass (SetColumn column by column costs
@@ -114,13 +122,17 @@ private:
         const auto* ends = reinterpret_cast<const unsigned char*>(m_block.get() + kSeparatorBytes);
         switch (m_endsKind) {
         case EndsKind::Packed:
-            return Load<std::uint16_t>(ends + 2 * (index / kRun)) + ends[kRuns * 2 + index];
+            return PackedEnd(ends, index);
         case EndsKind::Narrow:
             return Load<std::uint16_t>(ends + 2 * index);
         case EndsKind::Wide:
             break;
         }
         return Load<std::uint32_t>(ends + 4 * index);
+    }
+    static std::uint32_t PackedEnd(const unsigned char* ends, int index)
+    {
+        return Load<std::uint16_t>(ends + 2 * (index / kRun)) + ends[kRuns * 2 + index];
     }
     bool SeparatorAfter(int index) const
     {
@@ -137,6 +149,8 @@ private:
         std::memcpy(&value, bytes, sizeof value);
         return value;
     }
+    /// Column() of a record whose ends are not packed.
+    std::string_view OtherColumn(int index) const;
     void AllEnds(ColumnEnds& ends) const;
     Separators AllSeparators() const;
     /// Makes the record hold `size` bytes of text with these column ends (one per column,

@@ -458,12 +458,15 @@ char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, in
                               bool fighter, char* out)
 {
     const char* text = record.IsEmpty() ? nullptr : record.Text();
+    ColumnEnds ends;
+    record.AllEnds(ends);
     for (int i = 0; i < count; ++i) {
-        if (!record.IsEmpty()) {
+        if (text) {
             // Columns are a few bytes each: a plain loop beats a call to memcpy.
             const int column = columns[i];
-            const std::uint32_t end = record.End(column);
-            for (std::uint32_t pos = record.Begin(column); pos < end; ++pos)
+            const std::uint32_t begin =
+                column == 0 ? 0 : ends[column - 1] + (record.SeparatorAfter(column - 1) ? 1 : 0);
+            for (std::uint32_t pos = begin; pos < ends[column]; ++pos)
                 *out++ = text[pos];
         }
         *out++ = '\t';
