@@ -48,12 +48,13 @@ def peak_of(launcher, command):
     return int(done.stderr.split()[-1])
 
 
-def editor_stages(bench, source, folder):
-    """Runs the editor benchmark on a copy of `source`; returns {stage: peak KiB}."""
+def editor_stages(launcher, bench, source, folder):
+    """Runs the editor benchmark on a copy of `source` through the small launcher (so that
+    it does not start with this script's size); returns {stage: peak KiB}."""
     copy = os.path.join(folder, "edited.txt")
     shutil.copyfile(source, copy)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    done = subprocess.run([bench, copy], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+    done = subprocess.run([launcher, bench, copy], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                           text=True, env=env)
     if done.returncode != 0:
         sys.exit(f"failed: {bench}")
@@ -98,7 +99,7 @@ def main():
                 merge[name].append(peak_of(launcher, [cli, "merge", base, mine, theirs, "-o",
                                                       os.path.join(folder, "out.txt")]))
                 bench = os.path.join(build, "bench/keelmark_editor_memory_bench")
-                for stage, kib in editor_stages(bench, base, folder).items():
+                for stage, kib in editor_stages(launcher, bench, base, folder).items():
                     editor[name][stage] = max(editor[name].get(stage, 0), kib)
 
         names = [name for name, _ in builds]
