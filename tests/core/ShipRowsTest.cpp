@@ -450,6 +450,50 @@ TEST(ShipRecord, RowsOver64KiBKeepTheirColumns)
     EXPECT_EQ(table.Records()[0].Column(162), longText + "\r");
 }
 
+// Column ends are kept in one byte while each run of 16 columns spans at most 255 bytes:
+// a longer column at either end of a run, or in the middle, must not wrap its neighbours.
+TEST(ShipRecord, LongColumnsKeepTheirNeighbours)
+{
+    const std::string v5 = "Race\tClass Type\tYear Last Available\tBalance\n";
+    for (const int column : {1, 15, 16, 31, 100, 159, 161}) {
+        for (const std::size_t length : {254u, 255u, 256u, 4000u}) {
+            SCOPED_TRACE(testing::Message() << "column " << column << ", " << length << " bytes");
+            ShipSpecTable table;
+            ASSERT_EQ(table.ParseSpecText(v5), ParseOutcome::Parsed);
+            ASSERT_TRUE(table.IsColumnInFile(column));
+            // Columns the file stores hold their number; the others stay empty.
+            std::array<std::string, kColumnCount> expected;
+            std::string row;
+            for (int i = 0; i < kRemainderColumn; ++i) {
+                if (table.IsColumnInFile(i)) {
+                    expected[i] = i == column ? std::string(length, 'x') : std::to_string(i);
+                    row += expected[i] + "\t";
+                }
+            }
+            expected[kRemainderColumn] = "note";
+            row += expected[kRemainderColumn];
+            ASSERT_EQ(table.ParseSpecText(v5 + row + "\n"), ParseOutcome::Parsed);
+            ShipRecord& read = table.Records()[0];
+            ShipRecord built;
+            for (int i = kColumnCount - 1; i >= 0; --i)
+                built.SetColumn(i, expected[i]);
+            for (int i = 0; i < kColumnCount; ++i) {
+                ASSERT_EQ(read.Column(i), expected[i]) << "read, column " << i;
+                ASSERT_EQ(built.Column(i), expected[i]) << "built, column " << i;
+            }
+            EXPECT_EQ(table.ToSpecText(), v5 + row + "\n");
+            // Shortened and lengthened again: the ends move between their forms.
+            read.SetColumn(column, "s");
+            EXPECT_EQ(read.Column(column - 1), expected[column - 1]);
+            EXPECT_EQ(read.Column(column), "s");
+            EXPECT_EQ(read.Column(column + 1), expected[column + 1]);
+            read.SetColumn(column, expected[column]);
+            EXPECT_EQ(read, built);
+            EXPECT_EQ(table.ToSpecText(), v5 + row + "\n");
+        }
+    }
+}
+
 TEST(ShipSpecTable, EditedAndMovedRowsAreWrittenFromTheirColumns)
 {
     const std::string v5 = "Race\tClass Type\tYear Last Available\tBalance\r\n";

@@ -340,10 +340,10 @@ void MarkSeparator(std::array<std::uint64_t, 3>& separators, int column)
 void ShipSpecTable::SplitShipRow(std::string_view row, ShipRecord& record) const
 {
     const int version = std::clamp(m_formatVersion, 1, 5);
-    record.m_text.assign(row);
     const auto split = [&](auto& ends) {
-        const bool verbatim = FindShipColumns(row, version, ends.data(), record.m_separators);
-        record.SetEnds(ends.data());
+        ShipRecord::Separators separators;
+        const bool verbatim = FindShipColumns(row, version, ends.data(), separators);
+        record.Assign(row, ends.data(), separators);
         record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(version) : 0;
         record.m_asRead = true;
         // Every stored column closed by its tab: the last one's tab is written back even
@@ -415,8 +415,7 @@ bool ShipSpecTable::FindShipColumns(std::string_view row, int version, Offset* e
 // takes the rest of the row, so rows written with a bare LF read back to the same columns.
 void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
 {
-    record.m_text.assign(row);
-    record.m_separators = {};
+    ShipRecord::Separators separators{};
     ColumnEnds ends;
     const auto size = static_cast<std::uint32_t>(row.size());
     std::uint32_t pos = 0;
@@ -438,7 +437,7 @@ void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
             continue;
         }
         ends[column] = static_cast<std::uint32_t>(end);
-        MarkSeparator(record.m_separators, column);
+        MarkSeparator(separators, column);
         pos = static_cast<std::uint32_t>(end) + 1;
     }
     for (int column = kFighterLastColumn + 1; column < kRemainderColumn; ++column)
@@ -448,7 +447,7 @@ void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
     const bool lastTabEnded = tabEnded == kFighterLastColumn + 1;
     const bool verbatim = lastTabEnded
                           || (tabEnded == kFighterLastColumn && (lastAtRowEnd || crEndsRow));
-    record.SetEnds(ends.data());
+    record.Assign(row, ends.data(), separators);
     record.m_verbatimVersion = verbatim ? static_cast<std::uint8_t>(kFighterVersion) : 0;
     record.m_asRead = true;
     record.m_tabBeforeLf = lastTabEnded;
@@ -458,13 +457,16 @@ void ShipSpecTable::SplitFighterRow(std::string_view row, ShipRecord& record)
 char* ShipSpecTable::WriteRow(const ShipRecord& record, const short* columns, int count,
                               bool fighter, char* out)
 {
-    const char* text = record.m_text.data();
+    const char* text = record.IsEmpty() ? nullptr : record.Text();
+    ColumnEnds ends;
+    record.AllEnds(ends);
     for (int i = 0; i < count; ++i) {
-        if (!record.IsEmpty()) {
+        if (text) {
             // Columns are a few bytes each: a plain loop beats a call to memcpy.
             const int column = columns[i];
-            const std::uint32_t end = record.End(column);
-            for (std::uint32_t pos = record.Begin(column); pos < end; ++pos)
+            const std::uint32_t begin =
+                column == 0 ? 0 : ends[column - 1] + (record.SeparatorAfter(column - 1) ? 1 : 0);
+            for (std::uint32_t pos = begin; pos < ends[column]; ++pos)
                 *out++ = text[pos];
         }
         *out++ = '\t';
@@ -503,8 +505,8 @@ void ShipSpecTable::WriteRecord(const ShipRecord& record, OutputBuffer& buffer) 
     const int count = IsFighterFile() ? kFighterLastColumn + 1 : Stored().count[version];
     char* out = buffer.Reserve(record.TextSize() + static_cast<std::size_t>(count) + 3);
     if (record.m_verbatimVersion != 0 && record.m_verbatimVersion == m_formatVersion) {
-        std::memcpy(out, record.m_text.data(), record.m_text.size());
-        out += record.m_text.size();
+        std::memcpy(out, record.Text(), record.TextSize());
+        out += record.TextSize();
         *out++ = '\n';
     } else {
         out = WriteRow(record, columns, count, IsFighterFile(), out);
@@ -545,10 +547,16 @@ Result ShipSpecTable::WriteSpecText(std::ostream& out) const
 
 std::string ShipSpecTable::ToSpecText() const
 {
+    // Room for every row as the writer reserves it: a row written as read takes its text
+    // and LF; any other row at most a tab per column and its line end beside its text.
+    // The last row's reservation may ask for that much once more.
     std::string text;
-    std::size_t size = m_header.size() + 1 + m_tail.size();
-    for (const ShipRecord& record : m_records)
-        size += record.TextSize() + kColumnCount + 1;
+    constexpr std::size_t kRowSlack = kColumnCount + 3;
+    std::size_t size = m_header.size() + 1 + m_tail.size() + kRowSlack;
+    for (const ShipRecord& record : m_records) {
+        const bool verbatim = record.m_verbatimVersion != 0 && record.m_verbatimVersion == m_formatVersion;
+        size += record.TextSize() + (verbatim ? 1 : kRowSlack);
+    }
     text.reserve(size);
     OutputBuffer buffer(text);
     WriteTable(buffer);

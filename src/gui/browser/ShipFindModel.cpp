@@ -115,8 +115,13 @@ void ShipFindModel::BuildIndex()
     m_entries.clear();
     m_entries.reserve(static_cast<std::size_t>(m_table.RecordCount()));
     for (int row = 0; row < m_table.RecordCount(); ++row) {
-        if (!m_table.Records()[static_cast<std::size_t>(row)].Column(col::kRace).empty())
-            m_entries.push_back(MakeEntry(row));
+        if (m_table.Records()[static_cast<std::size_t>(row)].Column(col::kRace).empty())
+            continue;
+        Entry entry = MakeEntry(row);
+        // Ships of a race stand together: a run of them shares one copy of its name.
+        if (!m_entries.empty() && m_entries.back().race == entry.race)
+            entry.race = m_entries.back().race;
+        m_entries.push_back(std::move(entry));
     }
     m_indexed = true;
 }

@@ -13,6 +13,8 @@
 
 #include <filesystem>
 #include <new>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 namespace keelmark::gui {
@@ -24,6 +26,62 @@ QByteArray HashOf(std::string_view bytes)
     return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
                                     QCryptographicHash::Sha256);
 }
+
+/// The SHA-256 hash (as HashOf gives it) and the size of what `file` holds, read a block
+/// at a time rather than whole; false when reading fails.
+bool HashFile(QFile& file, QByteArray& hash, qint64& size)
+{
+    QCryptographicHash hasher(QCryptographicHash::Sha256);
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    size = 0;
+    for (;;) {
+        const qint64 read = file.read(block.data(), block.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        hasher.addData(QByteArrayView(block.constData(), static_cast<qsizetype>(read)));
+        size += read;
+    }
+    hash = hasher.result();
+    return file.error() == QFileDevice::NoError;
+}
+
+/// Passes what is written on to another stream and hashes it on the way, as HashOf
+/// would hash it whole: a save learns its file's fingerprint without holding its bytes.
+class HashingStreamBuffer : public std::streambuf {
+public:
+    explicit HashingStreamBuffer(std::ostream& out) : m_out(out), m_hash(QCryptographicHash::Sha256) {}
+
+    QByteArray Hash() const { return m_hash.result(); }
+    qint64 Size() const { return m_size; }
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        m_hash.addData(QByteArrayView(bytes, static_cast<qsizetype>(count)));
+        m_size += count;
+        m_out.write(bytes, count);
+        return m_out ? count : 0;
+    }
+    int_type overflow(int_type byte) override
+    {
+        if (traits_type::eq_int_type(byte, traits_type::eof()))
+            return traits_type::not_eof(byte);
+        const char one = traits_type::to_char_type(byte);
+        return xsputn(&one, 1) == 1 ? byte : traits_type::eof();
+    }
+    int sync() override
+    {
+        m_out.flush();
+        return m_out ? 0 : -1;
+    }
+
+private:
+    std::ostream& m_out;
+    QCryptographicHash m_hash;
+    qint64 m_size = 0;
+};
 
 /// A cause from the core ("the disk is full") as a sentence of a message.
 QString SentenceOf(const std::string& cause)
@@ -123,7 +181,8 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
                                  .arg(m_table.ZeroByteLine()));
         emit ContentsChanged();
     }
-    RememberDiskState(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    RememberDiskState(path, bytes.size(),
+                      HashOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     SetModifiedFlag(false);
     return true;
 }
@@ -131,22 +190,36 @@ bool CKeelmarkDoc::OnOpenDocument(const QString& path)
 bool CKeelmarkDoc::OnSaveDocument(const QString& path)
 {
     RequestFinishEdits();
-    std::string text;
-    try {
-        text = m_table.ToSpecText();
-    } catch (const std::bad_alloc&) {
+    // The core's safe write, the same as keelmark-cli's: flushed to the disk before it
+    // replaces the file, through symbolic links, never over a read-only or special file.
+    // The table is written straight into it, hashed on the way, rather than composed
+    // whole in memory first.
+    const std::filesystem::path target(path.toStdU16String());
+    bool outOfMemory = false;
+    QByteArray hash;
+    qint64 size = 0;
+    const Result written = WriteFileAtomically(target, [&](std::ostream& out) {
+        try {
+            HashingStreamBuffer hashing(out);
+            std::ostream hashed(&hashing);
+            Result result = m_table.WriteSpecText(hashed);
+            hash = hashing.Hash();
+            size = hashing.Size();
+            return result;
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            return Result::Failure("not enough memory");
+        }
+    });
+    if (outOfMemory) {
         ReportFileError(path, tr("save"), tr("Not enough memory."));
         return false;
     }
-    // The core's safe write, the same as keelmark-cli's: flushed to the disk before it
-    // replaces the file, through symbolic links, never over a read-only or special file.
-    const std::filesystem::path target(path.toStdU16String());
-    const Result written = WriteFileAtomically(target, text);
     if (!written) {
         ReportFileError(path, tr("save"), SentenceOf(FileFailureCause(written, target)));
         return false;
     }
-    RememberDiskState(path, text);
+    RememberDiskState(path, size, hash);
     const TableEditor::ChangeCount count = m_editor.CountChanges();
     m_editor.MarkSaved();
     emit Saved(path, count);
@@ -269,19 +342,18 @@ FileFingerprint CKeelmarkDoc::FingerprintOfFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray hash;
+    qint64 size = 0;
+    if (!HashFile(file, hash, size))
         return {};
-    return {bytes.size(), HashOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-                              .toHex()
-                              .toStdString()};
+    return {size, hash.toHex().toStdString()};
 }
 
-void CKeelmarkDoc::RememberDiskState(const QString& path, std::string_view bytes)
+void CKeelmarkDoc::RememberDiskState(const QString& path, qint64 size, const QByteArray& hash)
 {
     m_diskState.path = QFileInfo(path).absoluteFilePath();
-    m_diskState.size = static_cast<qint64>(bytes.size());
-    m_diskState.hash = HashOf(bytes);
+    m_diskState.size = size;
+    m_diskState.hash = hash;
 }
 
 bool CKeelmarkDoc::ChangedOnDisk() const
@@ -298,8 +370,9 @@ bool CKeelmarkDoc::ChangedOnDisk() const
     QFile file(m_pathName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    return HashOf(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) != m_diskState.hash;
+    QByteArray hash;
+    qint64 size = 0;
+    return !HashFile(file, hash, size) || hash != m_diskState.hash;
 }
 
 bool CKeelmarkDoc::ReloadFromDisk()

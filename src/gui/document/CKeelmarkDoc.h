@@ -132,8 +132,9 @@ signals:
 private:
     void SetTitle(const QString& title);
     void ReportFileError(const QString& path, const QString& what, const QString& reason);
-    /// Remembers what the file at `path` holds now that this document read or wrote it.
-    void RememberDiskState(const QString& path, std::string_view bytes);
+    /// Remembers what the file at `path` holds now that this document read or wrote it:
+    /// `size` bytes with the SHA-256 hash `hash`.
+    void RememberDiskState(const QString& path, qint64 size, const QByteArray& hash);
 
     /// The file as this document last read or wrote it.
     struct DiskState {

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <new>
+#include <ostream>
 #include <string>
 
 namespace keelmark::gui {
@@ -72,14 +73,23 @@ bool DocumentRecovery::WriteNow()
     if (!m_document.IsModified() || !m_document.CanSave())
         return false;
     const QString file = FileFor(m_document.PathName());
-    std::string bytes;
+    // The lines before the spec text, then the table written straight after them: the
+    // file is never composed whole in memory.
+    std::string head;
     try {
-        bytes = ComposeRecoveryFile(
-            {PathKey(m_document.PathName()), m_document.Table().ToSpecText(), m_document.DiskFingerprint()});
+        head = ComposeRecoveryFile({PathKey(m_document.PathName()), {}, m_document.DiskFingerprint()});
     } catch (const std::bad_alloc&) {
         return false;
     }
-    if (!QDir().mkpath(Folder()) || !WriteFileAtomically(NativePath(file), bytes))
+    const auto write = [&](std::ostream& out) {
+        try {
+            out.write(head.data(), static_cast<std::streamsize>(head.size()));
+            return m_document.Table().WriteSpecText(out);
+        } catch (const std::bad_alloc&) {
+            return Result::Failure("not enough memory");
+        }
+    };
+    if (!QDir().mkpath(Folder()) || !WriteFileAtomically(NativePath(file), write))
         return false;
     // The document got another path (Save As failed half-way, say): its old file goes.
     if (!m_currentFile.isEmpty() && m_currentFile != file)

@@ -98,10 +98,7 @@ void SortUnique(std::vector<int>& values)
 
 std::size_t RecordBytes(const ShipRecord& record)
 {
-    const std::size_t text = record.TextSize();
-    if (text == 0)
-        return 0;
-    return text + kColumnCount * (text < 65536 ? sizeof(std::uint16_t) : sizeof(std::uint32_t));
+    return record.HeapBytes();
 }
 
 } // namespace
