@@ -508,7 +508,6 @@ bool EditWalk::KeepsPendingCheck(const WalkAction& action, QWidget* pendingContr
 bool EditWalk::Step(const WalkAction& action)
 {
     ++m_step;
-    m_current = &action;
     const std::string before = TableText(*m_editor);
     const bool modifiedBefore = IsModified(*m_editor);
     // An open weapon dialog may hold a choice not yet stored: leaving the ship stores it.

@@ -149,7 +149,6 @@ private:
     int m_step = 0;
     /// The field the user typed into (or undid the typing of) and has not left yet.
     QWidget* m_typingIn = nullptr;
-    const WalkAction* m_current = nullptr;
 };
 
 /// A failing run cut down: the fewest actions (dropped one chunk at a time) that still
