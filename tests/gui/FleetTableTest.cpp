@@ -119,6 +119,7 @@ class FleetTableTest : public QObject {
 private slots:
     void filterCountsErrorsAndSortsNumbers();
     void editInPlaceChecksRangeFollowsFormAndUndoes();
+    void renamingTheShownShipKeepsTheFormOnIt();
     void batchSetAndChangeListRefusalsFirst();
     void copyThenPasteBackGivesTheFileBack();
     void pasteFromSpreadsheetMapsHeaderLabels();
@@ -238,7 +239,7 @@ void FleetTableTest::editInPlaceChecksRangeFollowsFormAndUndoes()
     shieldField->setFocus();
     shieldField->selectAll();
     QTest::keyClicks(shieldField, QStringLiteral("35"));
-    editor.View().FinishEditing();
+    editor.View().FinishEdits();
     QCOMPARE(Cell(window, "F-CA", col::kShield1).data().toString(), QStringLiteral("35"));
 
     // A list column offers the form's items, and a typed start completes as in the form.
@@ -276,6 +277,50 @@ void FleetTableTest::editInPlaceChecksRangeFollowsFormAndUndoes()
              std::string(ReadTable(path).Records()[static_cast<std::size_t>(table.FindRecord("Federation", "F-CA"))].Column(col::kCargo)));
     QVERIFY(!Cell(window, "F-CA", col::kCargo).data(FleetTableModel::kChangedRole).toBool());
     QCOMPARE(QByteArray::fromStdString(table.ToSpecText()), original);
+}
+
+void FleetTableTest::renamingTheShownShipKeepsTheFormOnIt()
+{
+    EditorHarness editor;
+    const QString path = editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("ships.txt"));
+    QVERIFY(editor.Start({path}));
+    FleetTableWindow* window = OpenFleetTable(editor);
+    window->ShowColumns({col::kRace, col::kClass, col::kShield1});
+    TypeFilter(window, QStringLiteral("race=Federation"));
+    window->Grid()->setFocus();
+    window->Grid()->setCurrentIndex(Cell(window, "F-CA", col::kShield1));
+    QTest::keyClick(window->Grid(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-CA"));
+
+    // The grid renames the ship the form shows: the form stays on it, under its new name,
+    // and what is typed in the form next goes into that very row.
+    TypeIntoCell(window, Cell(window, "F-CA", col::kClass), QStringLiteral("F-CAR"));
+    const ShipSpecTable& table = editor.Document().Table();
+    const int row = table.FindRecord("Federation", "F-CAR");
+    QVERIFY(row >= 0);
+    QCOMPARE(table.FindRecord("Federation", "F-CA"), -1);
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-CAR"));
+    auto* shieldField = qobject_cast<QLineEdit*>(editor.View().ControlOfColumn(col::kShield1));
+    QVERIFY(shieldField);
+    shieldField->setFocus();
+    shieldField->selectAll();
+    QTest::keyClicks(shieldField, QStringLiteral("33"));
+    editor.View().FinishEdits();
+    QCOMPARE(table.Records()[static_cast<std::size_t>(row)].Column(col::kShield1), std::string_view("33"));
+    QCOMPARE(Cell(window, "F-CAR", col::kShield1).data().toString(), QStringLiteral("33"));
+
+    // Undo of both steps: the form follows the ship back to its old name, and stays on it.
+    window->Grid()->setFocus();
+    editor.Trigger(CMainFrame::kEditUndo);
+    editor.Trigger(CMainFrame::kEditUndo);
+    QCOMPARE(table.FindRecord("Federation", "F-CA"), row);
+    QCOMPARE(ClassBox(editor)->currentText(), QStringLiteral("F-CA"));
+    shieldField->setFocus();
+    shieldField->selectAll();
+    QTest::keyClicks(shieldField, QStringLiteral("34"));
+    editor.View().FinishEdits();
+    QCOMPARE(table.Records()[static_cast<std::size_t>(row)].Column(col::kShield1), std::string_view("34"));
 }
 
 void FleetTableTest::batchSetAndChangeListRefusalsFirst()

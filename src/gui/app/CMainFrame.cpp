@@ -461,10 +461,7 @@ void CMainFrame::CreateFleetDock()
 {
     FleetFormLink link;
     link.finishEdits = [this] { m_view->FinishEdits(); };
-    link.reloadShown = [this] {
-        if (m_document.Table().HasRecords() && m_view->ShownRecordIndex() >= 0)
-            m_view->LoadCurrentShip();
-    };
+    link.reloadShown = [this] { m_view->FollowShownRow(); };
     link.showField = [this](int row, int column) {
         if (!m_view->ShowShipField(row, column))
             return false;

@@ -1056,6 +1056,19 @@ void CKeelmarkView::LoadCurrentShip()
     UpdateData(false);
 }
 
+void CKeelmarkView::FollowShownRow()
+{
+    const int row = m_document.Editor().ShownRow();
+    if (!m_document.Table().HasRecords() || row < 0 || row >= GetRecordCount())
+        return;
+    const ShipRecord& record = GetRecords()[row];
+    if (ToQString(record.Column(col::kRace)) != m_race || ToQString(record.Column(ClassColumn())) != m_class) {
+        ShowRowAfterTableChange(row);
+        return;
+    }
+    LoadCurrentShip();
+}
+
 int CKeelmarkView::CurrentRecordIndex() const
 {
     return m_document.Editor().ShownRow();

@@ -113,6 +113,9 @@ public:
     bool CheckWeaponSlotBeforeLeaving();
     /// Shows the record of the race and class fields in the form.
     void LoadCurrentShip() override;
+    /// After another window changed the shown row: shows it again, under its new race and
+    /// class when the change renamed or moved it, so that the form stays on its ship.
+    void FollowShownRow();
 
     // ShipBrowser
     void FinishEdits() override;
