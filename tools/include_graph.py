@@ -23,7 +23,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LAYERS = [
     ["app"],
-    ["browser", "problems", "compare"],
+    ["browser", "problems", "compare", "fleet"],
     ["pages"],
     ["fighters", "weapons"],
     ["widgets", "art"],

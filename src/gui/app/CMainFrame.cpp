@@ -5,6 +5,7 @@
 
 #include "app/CAboutDlg.h"
 #include "app/CKeelmarkApp.h"
+#include "app/FrameDocks.h"
 #include "app/KeyStateIndicators.h"
 #include "app/Zoom.h"
 #include "app/ZoomMenu.h"
@@ -12,10 +13,8 @@
 #include "browser/CKeelmarkView.h"
 #include "browser/ShipCommands.h"
 #include "compare/CCompareDock.h"
-#include "fleet/FleetTableDock.h"
 #include "document/CKeelmarkDoc.h"
 #include "document/TableEditor.h"
-#include "problems/ProblemsPanel.h"
 #include "settings/AppSettings.h"
 #include "widgets/FieldUndo.h"
 
@@ -25,7 +24,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QDockWidget>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -34,7 +32,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -97,9 +94,8 @@ CMainFrame::CMainFrame(CKeelmarkApp& app, CKeelmarkDoc& document)
     CreateToolBar();
     CreateStatusBar();
     CreateView();
-    CreateProblemsDock();
-    CreateCompareDock();
-    CreateFleetDock();
+    m_docks = new FrameDocks(*this, QSize(kWidth, kHeight), m_app, m_document, *m_view,
+                             {Action(kViewProblems), Action(kViewCompare), Action(kViewFleetTable)});
     setAcceptDrops(true);
     qApp->installEventFilter(this);
 
@@ -133,8 +129,8 @@ CMainFrame::~CMainFrame()
     disconnect(&m_document, nullptr, this, nullptr);
     // The docks are hidden as the window closes: fitting the frame to them then would
     // reach a frame half taken down.
-    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
-        disconnect(dock, nullptr, this, nullptr);
+    if (m_docks)
+        m_docks->Detach();
     qApp->removeEventFilter(this);
 }
 
@@ -202,7 +198,7 @@ void CMainFrame::CreateFileActions()
     AddCommand(kImport, tr("&Import"), tr("Import a ship from an external file"));
     auto* compare = AddCommand(kCompareWith, tr("&Compare With..."),
                                tr("Compare the file ship by ship with another spec file"));
-    connect(compare, &QAction::triggered, this, [this] { m_compareDock->OnCompareWith(); });
+    connect(compare, &QAction::triggered, this, [this] { m_docks->CompareDock()->OnCompareWith(); });
 
     auto* exit = AddCommand(kAppExit, tr("E&xit"), tr("Quit Keelmark; asks to save changes"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -436,67 +432,24 @@ void CMainFrame::CreateView()
     ConnectShipCommands();
 }
 
-void CMainFrame::CreateCompareDock()
+QDockWidget* CMainFrame::ProblemsDock() const
 {
-    m_compareDock = new CCompareDock(m_document, *m_view, this);
-    m_compareDock->setAllowedAreas(Qt::RightDockWidgetArea);
-    // Hidden before it floats: a floating dock shown even for a moment becomes a window
-    // of its own that the system may activate, taking the focus from the form.
-    m_compareDock->hide();
-    addDockWidget(Qt::RightDockWidgetArea, m_compareDock);
-    m_compareDock->setFloating(true);
-    m_compareDock->hide();
-
-    QAction* toggle = Action(kViewCompare);
-    connect(m_compareDock, &CCompareDock::Compared, toggle, [toggle] { toggle->setEnabled(true); });
-    connect(toggle, &QAction::toggled, m_compareDock, &QWidget::setVisible);
-    connect(m_compareDock, &QDockWidget::visibilityChanged, this, [this, toggle] {
-        toggle->setChecked(!m_compareDock->isHidden());
-        FitDocks();
-    });
-    connect(m_compareDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitDocks);
+    return m_docks->ProblemsDock();
 }
 
-void CMainFrame::CreateFleetDock()
+ProblemsPanel* CMainFrame::Problems() const
 {
-    FleetFormLink link;
-    link.finishEdits = [this] { m_view->FinishEdits(); };
-    link.reloadShown = [this] { m_view->FollowShownRow(); };
-    link.showField = [this](int row, int column) {
-        if (!m_view->ShowShipField(row, column))
-            return false;
-        activateWindow();
-        raise();
-        return true;
-    };
-    link.listItems = [this](int column) {
-        // Only the pages' drop-down lists complete a value; the class box lists ships.
-        CShipPage* page = nullptr;
-        auto* box = qobject_cast<QComboBox*>(m_view->ControlOfColumn(column, &page));
-        QStringList items;
-        for (int i = 0; page && box && i < box->count(); ++i)
-            items << box->itemText(i);
-        return items;
-    };
-    link.rangeCheckOn = [this] { return m_app.RangeCheck(); };
-    m_fleetDock = new FleetTableDock(m_document.Table(), m_document.Editor(), std::move(link), this);
-    m_fleetDock->hide();
-    addDockWidget(Qt::BottomDockWidgetArea, m_fleetDock);
-    m_fleetDock->RestorePlace();
-    m_fleetDock->hide();
+    return m_docks->Problems();
+}
 
-    QAction* toggle = Action(kViewFleetTable);
-    connect(toggle, &QAction::triggered, this, [this](bool shown) {
-        m_fleetDock->setVisible(shown);
-        if (shown) {
-            m_fleetDock->raise();
-            m_fleetDock->activateWindow();
-            m_fleetDock->widget()->setFocus(Qt::ShortcutFocusReason);
-        }
-    });
-    connect(m_fleetDock->toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
-    connect(m_fleetDock, &QDockWidget::visibilityChanged, this, &CMainFrame::FitDocks);
-    connect(m_fleetDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitDocks);
+CCompareDock* CMainFrame::CompareDock() const
+{
+    return m_docks->CompareDock();
+}
+
+FleetTableDock* CMainFrame::FleetDock() const
+{
+    return m_docks->FleetDock();
 }
 
 QLabel* CMainFrame::Indicator(const QString& text) const
@@ -518,48 +471,6 @@ void CMainFrame::RouteToFocus(const char* method)
     const QByteArray signature = QByteArray(method) + "()";
     if (target->metaObject()->indexOfMethod(signature.constData()) >= 0)
         QMetaObject::invokeMethod(target, method, Qt::QueuedConnection);
-}
-
-void CMainFrame::CreateProblemsDock()
-{
-    m_problemsPanel = new ProblemsPanel(m_document, *m_view, this);
-    m_problemsPanel->setMinimumHeight(12 * m_problemsPanel->fontMetrics().height());
-    m_problemsDock = new QDockWidget(tr("Problems"), this);
-    m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
-    m_problemsDock->setAccessibleName(tr("Problems"));
-    m_problemsDock->setAllowedAreas(Qt::BottomDockWidgetArea);
-    m_problemsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
-    m_problemsDock->setWidget(m_problemsPanel);
-    addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
-    m_problemsDock->hide();
-
-    QAction* toggle = Action(kViewProblems);
-    connect(toggle, &QAction::triggered, this, [this](bool shown) {
-        m_problemsDock->setVisible(shown);
-        if (shown)
-            m_problemsPanel->setFocus(Qt::ShortcutFocusReason);
-    });
-    connect(m_problemsDock->toggleViewAction(), &QAction::toggled, toggle, &QAction::setChecked);
-    connect(m_problemsDock, &QDockWidget::visibilityChanged, this, &CMainFrame::FitDocks);
-    connect(m_problemsDock, &QDockWidget::topLevelChanged, this, &CMainFrame::FitDocks);
-}
-
-void CMainFrame::FitDocks()
-{
-    int extraWidth = 0;
-    int extraHeight = 0;
-    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (dock->isHidden() || dock->isFloating())
-            continue;
-        const QSize size = dock->sizeHint().expandedTo(dock->minimumSizeHint());
-        const Qt::DockWidgetArea area = dockWidgetArea(dock);
-        if (area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea)
-            extraHeight = std::max(extraHeight, size.height() + separator);
-        else if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)
-            extraWidth = std::max(extraWidth, size.width() + separator);
-    }
-    setFixedSize(kWidth + extraWidth, kHeight + extraHeight);
 }
 
 void CMainFrame::OnUndo(bool redo)

@@ -21,6 +21,7 @@ class CKeelmarkDoc;
 class CFindShipDlg;
 class CKeelmarkView;
 class FleetTableDock;
+class FrameDocks;
 class KeyStateIndicators;
 class ProblemsPanel;
 
@@ -77,8 +78,8 @@ public:
     QAction* Action(int id) const;
     QToolBar* ToolBar() const { return m_toolBar; }
     /// The Problems dock and its panel.
-    QDockWidget* ProblemsDock() const { return m_problemsDock; }
-    ProblemsPanel* Problems() const { return m_problemsPanel; }
+    QDockWidget* ProblemsDock() const;
+    ProblemsPanel* Problems() const;
     /// The Find Ship dialog, once Find was used.
     CFindShipDlg* FindDialog() const;
     /// Undo (`redo` false) or Redo: the focused field's own typing when it has some,
@@ -87,9 +88,9 @@ public:
     /// Opens (or brings to the front) the Find Ship dialog.
     void OnFind();
     /// The compare dock, hidden until File > Compare With... first compares.
-    CCompareDock* CompareDock() const { return m_compareDock; }
+    CCompareDock* CompareDock() const;
     /// The Fleet Table's dock, hidden until View > Fleet Table.
-    FleetTableDock* FleetDock() const { return m_fleetDock; }
+    FleetTableDock* FleetDock() const;
     /// The CAPS, NUM and OVR indicators of the status bar.
     QLabel* Indicator(const QString& text) const;
 
@@ -117,9 +118,6 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateView();
-    void CreateProblemsDock();
-    /// The window grows by the docks it shows docked: the form keeps its size.
-    void FitDocks();
     /// The Undo and Redo commands' texts ("Undo Shield 1") and states.
     void UpdateUndoCommands();
     /// Takes Ctrl+Z and the other undo keys from a text field that has nothing of its own
@@ -130,11 +128,6 @@ private:
     /// selection" where the desktop has that convention.
     bool RouteShipKeys(QObject* watched, QEvent* event) const;
     void ReportSave(const QString& path, int changed, int added, int removed);
-    /// The compare dock floats beside the frame; docked, it widens the frame by its width.
-    void CreateCompareDock();
-    /// The Fleet Table, hidden until View > Fleet Table; it reaches the form only
-    /// through the link made here.
-    void CreateFleetDock();
     QAction* AddCommand(int id, const QString& text, const QString& prompt);
     void RouteToFocus(const char* method);
     /// Save, Save As and the commands that add, copy and delete ships need a table.
@@ -149,12 +142,9 @@ private:
     CKeelmarkDoc& m_document;
     CKeelmarkView* m_view = nullptr;
     QToolBar* m_toolBar = nullptr;
-    CCompareDock* m_compareDock = nullptr;
     std::array<QAction*, 4> m_recentActions{};
     KeyStateIndicators* m_indicators = nullptr;
-    QDockWidget* m_problemsDock = nullptr;
-    FleetTableDock* m_fleetDock = nullptr;
-    ProblemsPanel* m_problemsPanel = nullptr;
+    FrameDocks* m_docks = nullptr;
     QPointer<CFindShipDlg> m_findDialog;
 };
 

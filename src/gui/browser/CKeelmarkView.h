@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
+#include <memory>
 #include <string>
 
 class QComboBox;
@@ -26,9 +26,12 @@ namespace keelmark::gui {
 
 struct TableChange;
 class CFightDialog;
+class ClassList;
 class CKeelmarkDoc;
 class CMyBitmapButton;
 class EditorFlags;
+class FocusCommit;
+class FilePreparation;
 class CPageSheet;
 class CShipPage;
 class KeelmarkBombShut;
@@ -36,13 +39,21 @@ class KeelmarkComments;
 class KeelmarkGenPage;
 class KeelmarkHeavyWeapon;
 class KeelmarkSystems;
+class NameFieldEdits;
+class RaceButtons;
 class ShipCommands;
+class ShipNavigation;
 
 /// The main form, the ship browser: race buttons, the race, class, full name and class
 /// type fields, the ship buttons, the help box and the area of the editing sheets. It
 /// moves the shown ship between its record and the form (commit and load) and prepares
 /// itself after a file was read. It hosts the ship sheet and the fighter sheet. The
 /// pages reach it as their PageHost, everything else outside it as a ShipBrowser.
+/// Its jobs beyond that live in helpers of the browser that work on its state: the race
+/// buttons (RaceButtons), building the controls (FormBuilder), the class box's entries
+/// (ClassList), the race and class field edits (NameFieldEdits), the way to a ship or a
+/// field (ShipNavigation), readying the form for a file (FilePreparation) and when typed
+/// edits become undo steps (FocusCommit).
 class CKeelmarkView : public QWidget, public PageHost, public ShipBrowser {
     Q_OBJECT
 public:
@@ -172,83 +183,33 @@ protected:
 private:
     // The whole-ship commands work on the form's shown ship as the form itself does.
     friend class ShipCommands;
+    // The builder makes the form's controls into its members.
+    friend class FormBuilder;
+    // The helpers below each take one job of the form and work on its state.
+    friend class NameFieldEdits;
+    friend class ShipNavigation;
+    friend class FilePreparation;
+    friend class ClassList;
+    friend class FocusCommit;
 
     /// The document read a file: the form prepares for files from now on.
     void NoteFileRead() { m_fileLoaded = true; }
     /// Follows a change of the table: after an undo or redo shows the ship it changed;
     /// marks the changed ships in the class box.
     void OnTableChanged(const TableChange& change);
-    /// The table got or lost its record array by an undo or redo: the form follows.
-    void FollowTableKind();
-    /// Marks the class box's entries whose ships differ from the file last read or saved.
-    void RefreshClassMarks();
-    /// A field of the form or a page was left: its edit is committed as a step of its
-    /// own once the focus change is done.
-    void OnFocusChanged(QWidget* old, QWidget* now);
-    void CommitLeftField();
-    /// Steps of keystrokes in one text field of the form become one step.
-    std::uint64_t MergeKey() const;
     void BuildForm();
-    void BuildRaceButtons();
-    void LoadRaceButtonPictures();
-    void BuildFields();
-    void BuildShipButtons();
-    void BuildSheets();
-    void FillFileLists();
-    /// Empties the lists that are filled from the file.
-    void ClearFileLists();
-    /// Loads the hard-point layouts and fills the lists from the table (versions 5, 6).
-    void PrepareLists();
-    /// Shows ship `className` of `race` after the table changed, as a click on the race's
-    /// button would: the race's button down, its classes in the class box, the ship
-    /// selected and loaded (with an empty class: the race's last class, else its first).
-    /// A race outside the race table gets no button and only its own classes. Nothing of
-    /// the form is committed: it may still show a ship that is gone.
-    void ShowShipAfterTableChange(const QString& race, const QString& className);
-    /// Shows the scratch record after an import into it.
-    void ShowScratchShip(const QString& race, const QString& className);
     /// The ship pages in the order they are committed and loaded.
     std::array<CShipPage*, 5> ShipPagesInCommitOrder() const;
-    void ShowRaceGroup(bool cartels);
     /// After a commit: the full name field shows what `record` holds in `column` when the
     /// row could not hold the typed text as it stands.
     void ShowFullNameAsStored(const ShipRecord& record, int column);
-    /// The race buttons shown, in reading order (by rows, then left to right).
-    std::vector<CMyBitmapButton*> ShownRaceButtons() const;
-    /// Whether `widget` is one of the 19 race buttons or a group button.
-    bool IsRaceButton(const QObject* widget) const;
-    /// One race button is Tab's stop in the group, the pressed one when it is shown;
-    /// the arrow keys move between the others.
-    void UpdateRaceTabStop(CMyBitmapButton* stop = nullptr);
-    /// An arrow key on a race button: the focus goes to the next or previous one shown.
-    void MoveRaceFocus(CMyBitmapButton* from, int step);
-    /// With "Change" pressed, "Pirates" and "Races" move the shown ship: their tips say so.
-    void UpdateGroupButtonTips();
     void OnClassSelectionChanged();
-    /// The class box lost the focus: renames the shown ship's class to the typed text.
-    void OnClassBoxLeft();
-    /// The race field lost the focus: moves the shown ship to the typed race.
-    void OnRaceFieldLeft();
     /// Runs the focus-loss handling of the race field or class box when one of them has
     /// the focus; a click on a control that takes no focus calls it first.
     void FinishFieldEdit();
     /// Empties the form: fields, class box and every page; no ship is shown.
     void ClearForm();
     void ClearPages();
-    /// Shows the sheet and the controls of a ship file (`ships`) or a fighter file.
-    void ShowSheetsFor(bool ships);
-    /// Selects the class box entry equal to `text` (exactly, else without regard to letter
-    /// case), else the first entry, and shows it in the edit part. Of entries spelled
-    /// exactly alike, the one for the `occurrence`-th row (from 0) of the race and class.
-    void SelectClassEntry(const QString& text, int occurrence = 0);
-    /// Which of the class box's entries spelled exactly like its current one that is
-    /// (from 0): the rows of a race and class are listed in table order.
-    int CurrentClassOccurrence() const;
-    /// The `occurrence`-th entry (from 0) spelled exactly `text`, or -1.
-    int ClassEntryOf(const QString& text, int occurrence) const;
-    /// Shows row `row` after the table changed, a second row of a race and class as well
-    /// as the first.
-    void ShowRowAfterTableChange(int row);
     /// Whether the view edits the table's version (5 or 6).
     bool IsEditableVersion() const;
     int ClassColumn() const;
@@ -269,6 +230,11 @@ private:
     CKeelmarkDoc& m_document;
     const EditorFlags& m_flags;
     ShipCommands* m_commands = nullptr;
+    std::unique_ptr<NameFieldEdits> m_nameEdits;
+    std::unique_ptr<ShipNavigation> m_navigation;
+    std::unique_ptr<FilePreparation> m_filePrep;
+    std::unique_ptr<ClassList> m_classList;
+    std::unique_ptr<FocusCommit> m_focusCommit;
 
     QLineEdit* m_raceEdit = nullptr;
     QComboBox* m_classBox = nullptr;
@@ -286,9 +252,7 @@ private:
     KeelmarkComments* m_commentPage = nullptr;
     CFightDialog* m_fighterPage = nullptr;
     KeelmarkComments* m_fighterCommentPage = nullptr;
-    std::array<CMyBitmapButton*, kRaceCount> m_raceButtons{};
-    CMyBitmapButton* m_piratesButton = nullptr;
-    CMyBitmapButton* m_racesButton = nullptr;
+    RaceButtons* m_raceButtons = nullptr;
 
     QString m_race;
     QString m_class;
@@ -305,12 +269,6 @@ private:
     ShipRecord m_scratch;
     /// Which row of its race and class the shown ship is (from 0), as the class box shows.
     int m_shownOccurrence = 0;
-    /// The race whose classes the class box lists.
-    std::string m_listedRace;
-    /// Counts focus changes: keystrokes in one stay of the focus in a field merge.
-    std::uint64_t m_focusSerial = 1;
-    bool m_commitPending = false;
-    bool m_noMerge = false;
     FieldHelpTexts m_helpTexts;
     bool m_helpTextsLoaded = false;
     HardpointLayouts m_layouts;

@@ -7,6 +7,8 @@
 #include "archive/ShipImport.h"
 #include "browser/CAddShipDlg.h"
 #include "browser/CKeelmarkView.h"
+#include "browser/FilePreparation.h"
+#include "browser/ShipNavigation.h"
 #include "document/CKeelmarkDoc.h"
 #include "document/TableEditor.h"
 #include "settings/AppSettings.h"
@@ -113,7 +115,7 @@ void ShipCommands::AddOrCopy(bool copy)
                                              static_cast<qsizetype>(kShipAlreadyPresentText.size())));
         return;
     }
-    m_view.ShowShipAfterTableChange(dialog.Race(), fullClass);
+    m_view.m_navigation->ShowShipAfterTableChange(dialog.Race(), fullClass);
 }
 
 void ShipCommands::DeleteShip()
@@ -137,7 +139,7 @@ void ShipCommands::DeleteShip()
         const EditGroup remove(m_document.Editor(), tr("Delete %1").arg(m_view.m_class));
         m_document.Editor().RemoveRecord(index);
     }
-    m_view.ShowShipAfterTableChange(race, QString());
+    m_view.m_navigation->ShowShipAfterTableChange(race, QString());
 }
 
 void ShipCommands::ExportShip()
@@ -237,15 +239,15 @@ void ShipCommands::ImportShipFrom(const ExchangeContent& content)
     const QString race = ToQString(content.Race());
     const QString className = ToQString(content.ClassName());
     if (!table.HasRecords()) {
-        m_view.ShowScratchShip(race, className);
+        m_view.m_navigation->ShowScratchShip(race, className);
         return;
     }
     if (!hadRecords) {
-        m_view.ClearFileLists();
-        m_view.PrepareLists();
+        m_view.m_filePrep->ClearFileLists();
+        m_view.m_filePrep->PrepareLists();
         emit m_document.ContentsChanged();
     }
-    m_view.ShowShipAfterTableChange(race, className);
+    m_view.m_navigation->ShowShipAfterTableChange(race, className);
 }
 
 } // namespace keelmark::gui
