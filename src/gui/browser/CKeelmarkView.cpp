@@ -359,15 +359,7 @@ void CKeelmarkView::LoadCurrentShip()
 
 void CKeelmarkView::FollowShownRow()
 {
-    const int row = m_document.Editor().ShownRow();
-    if (!m_document.Table().HasRecords() || row < 0 || row >= GetRecordCount())
-        return;
-    const ShipRecord& record = GetRecords()[row];
-    if (ToQString(record.Column(col::kRace)) != m_race || ToQString(record.Column(ClassColumn())) != m_class) {
-        ShowRowAfterTableChange(row);
-        return;
-    }
-    LoadCurrentShip();
+    m_navigation->FollowShownRow();
 }
 
 int CKeelmarkView::CurrentRecordIndex() const

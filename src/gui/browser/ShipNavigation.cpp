@@ -93,6 +93,20 @@ bool ShipNavigation::ShowRow(int row)
     return true;
 }
 
+void ShipNavigation::FollowShownRow()
+{
+    const int row = m_view.m_document.Editor().ShownRow();
+    if (!m_view.m_document.Table().HasRecords() || row < 0 || row >= m_view.GetRecordCount())
+        return;
+    const ShipRecord& record = m_view.GetRecords()[row];
+    if (ToQString(record.Column(col::kRace)) != m_view.m_race
+        || ToQString(record.Column(m_view.ClassColumn())) != m_view.m_class) {
+        ShowRowAfterTableChange(row);
+        return;
+    }
+    m_view.LoadCurrentShip();
+}
+
 void ShipNavigation::ShowRowAfterTableChange(int row)
 {
     const ShipRecord& record = m_view.GetRecords()[row];

@@ -33,6 +33,9 @@ public:
     /// Shows row `row` after the table changed, a second row of a race and class as well
     /// as the first.
     void ShowRowAfterTableChange(int row);
+    /// After another window changed the shown row: shows it again, under its new race and
+    /// class when the change renamed or moved it, so that the form stays on its ship.
+    void FollowShownRow();
     /// Shows row `row` with the control of `column` in front, focused when it takes focus.
     bool ShowShipField(int row, int column);
     /// The control that edits `column` in the shown file kind and the page it is on
