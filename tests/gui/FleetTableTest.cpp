@@ -238,7 +238,7 @@ void FleetTableTest::editInPlaceChecksRangeFollowsFormAndUndoes()
     shieldField->setFocus();
     shieldField->selectAll();
     QTest::keyClicks(shieldField, QStringLiteral("35"));
-    editor.View().FinishEditing();
+    editor.View().FinishEdits();
     QCOMPARE(Cell(window, "F-CA", col::kShield1).data().toString(), QStringLiteral("35"));
 
     // A list column offers the form's items, and a typed start completes as in the form.
