@@ -15,7 +15,7 @@
 
 #include "EditorHarness.h"
 
-#include "app/CKeelmarkDoc.h"
+#include "document/CKeelmarkDoc.h"
 #include "app/CMainFrame.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
