@@ -242,7 +242,7 @@ QString WalkAction::ToCode() const
         QStringLiteral("Save"),   QStringLiteral("Reopen"), QStringLiteral("UndoAll"),    QStringLiteral("Find"),
         QStringLiteral("Problems"), QStringLiteral("Compare"), QStringLiteral("Take")};
     return QStringLiteral("{Act::%1, %2, %3, %4, QStringLiteral(%5)}")
-        .arg(kEnumNames[static_cast<int>(act)])
+        .arg(kEnumNames.value(static_cast<int>(act), QStringLiteral("?")))
         .arg(a)
         .arg(b)
         .arg(c)
