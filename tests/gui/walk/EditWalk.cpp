@@ -16,9 +16,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include <array>
@@ -41,6 +43,7 @@ constexpr std::array kActNames{
     ActName{Act::Export, "export"}, ActName{Act::Import, "import"},     ActName{Act::Undo, "undo"},
     ActName{Act::Redo, "redo"},     ActName{Act::Save, "save"},         ActName{Act::Reopen, "reopen"},
     ActName{Act::UndoAll, "undoall"}, ActName{Act::Find, "find"},     ActName{Act::Problems, "problems"},
+    ActName{Act::Compare, "compare"}, ActName{Act::Take, "take"},
 };
 
 const char* NameOf(Act act)
@@ -64,7 +67,7 @@ constexpr std::array kWeights{
     Weighted{Act::Rename, 3},  Weighted{Act::Add, 2},        Weighted{Act::Copy, 2},   Weighted{Act::Delete, 2},
     Weighted{Act::Export, 1},  Weighted{Act::Import, 1},     Weighted{Act::Undo, 6},   Weighted{Act::Redo, 4},
     Weighted{Act::Save, 2},    Weighted{Act::Reopen, 1},     Weighted{Act::UndoAll, 1},
-    Weighted{Act::Find, 3},    Weighted{Act::Problems, 3},
+    Weighted{Act::Find, 3},    Weighted{Act::Problems, 3},   Weighted{Act::Compare, 4}, Weighted{Act::Take, 3},
 };
 
 /// Texts a user types: numbers in and out of range, letters, long text, nothing.
@@ -237,9 +240,9 @@ QString WalkAction::ToCode() const
         QStringLiteral("Rename"), QStringLiteral("Add"),    QStringLiteral("Copy"),       QStringLiteral("Delete"),
         QStringLiteral("Export"), QStringLiteral("Import"), QStringLiteral("Undo"),       QStringLiteral("Redo"),
         QStringLiteral("Save"),   QStringLiteral("Reopen"), QStringLiteral("UndoAll"),    QStringLiteral("Find"),
-        QStringLiteral("Problems")};
+        QStringLiteral("Problems"), QStringLiteral("Compare"), QStringLiteral("Take")};
     return QStringLiteral("{Act::%1, %2, %3, %4, QStringLiteral(%5)}")
-        .arg(kEnumNames[static_cast<int>(act)])
+        .arg(kEnumNames.value(static_cast<int>(act), QStringLiteral("?")))
         .arg(a)
         .arg(b)
         .arg(c)
@@ -302,6 +305,17 @@ QString WalkAction::Describe() const
         return QStringLiteral("Find Ship: searches %1 and presses Return").arg(Quoted(text));
     case Act::Problems:
         return QStringLiteral("double-clicks finding %1 of the Problems panel").arg(a);
+    case Act::Compare:
+        return QStringLiteral("compare dock: chooses ship entry %1%2")
+            .arg(a)
+            .arg(b % 3 == 0   ? QString()
+                 : b % 3 == 1 ? QStringLiteral(", clicks column row %1").arg(c)
+                              : QStringLiteral(", clicks column row %1, Ctrl-clicks row %2").arg(c).arg(c / 7));
+    case Act::Take:
+        return b % 2 == 0 ? QStringLiteral("compare dock: chooses ship entry %1, column row %2, Take Column").arg(a).arg(c)
+                          : QStringLiteral("compare dock: chooses ship entry %1, Take Whole Ship, answering %2")
+                                .arg(a)
+                                .arg((c & 1) ? QStringLiteral("Yes") : QStringLiteral("No"));
     }
     return {};
 }
@@ -359,6 +373,9 @@ std::vector<WalkAction> MakeWalk(std::uint32_t seed, int steps)
             action.a %= 2;
             action.b = action.b == 2;
             break;
+        case Act::Take:
+            action.b %= 2;
+            break;
         default:
             break;
         }
@@ -397,6 +414,7 @@ bool EditWalk::Start()
     m_path = m_editor->CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("walk.txt"));
     if (!m_editor->Start({m_path}))
         return false;
+    m_comparePath = MakeCompareFile(*m_editor, QStringLiteral("samples/shiplist.txt"));
     m_baseline = TableText(*m_editor);
     m_failure.reset();
     m_pending.reset();
@@ -475,6 +493,7 @@ bool EditWalk::IsLookOnly(const WalkAction& action) const
     case Act::Export:
     case Act::Find:
     case Act::Problems:
+    case Act::Compare:
         return true;
     case Act::Weapon:
         return action.a == 2;
@@ -494,6 +513,7 @@ bool EditWalk::KeepsPendingCheck(const WalkAction& action, QWidget* pendingContr
     case Act::Export:
     case Act::Find:
     case Act::Problems:
+    case Act::Compare:
         return IsLookOnly(action) || action.act == Act::Save;
     case Act::Type:
     case Act::Paste: {
@@ -720,7 +740,71 @@ void EditWalk::Do(const WalkAction& action)
     case Act::Problems:
         DoProblems(action);
         break;
+    case Act::Compare:
+    case Act::Take:
+        DoCompare(action, action.act == Act::Take);
+        break;
     }
+}
+
+bool EditWalk::ShowComparison(const WalkAction& action)
+{
+    EditorHarness& editor = *m_editor;
+    if (!IsComparing(editor)) {
+        // File > Compare With..., the file dialog answered with the second file.
+        m_prompts->Arm(action.c, PromptService::SaveAnswer::Cancel, m_comparePath, QString());
+        TriggerCommand(editor, Command::CompareWith);
+        m_prompts->Arm(action.c, PromptService::SaveAnswer::Cancel, QString(), QString());
+    } else if (!CompareDockShown(editor)) {
+        TriggerCommand(editor, Command::ViewCompare);
+    }
+    Settle();
+    return IsComparing(editor) && CompareDockShown(editor);
+}
+
+void EditWalk::DoCompare(const WalkAction& action, bool take)
+{
+    if (!ShowComparison(action))
+        return;
+    EditorHarness& editor = *m_editor;
+    QTreeWidget* list = CompareShipList(editor);
+    QList<QTreeWidgetItem*> ships;
+    for (int group = 0; group < list->topLevelItemCount(); ++group) {
+        QTreeWidgetItem* item = list->topLevelItem(group);
+        for (int child = 0; child < item->childCount(); ++child)
+            ships.append(item->child(child));
+    }
+    if (ships.isEmpty())
+        return;
+    QTreeWidgetItem* ship = ships[action.a % ships.size()];
+    Activate(list);
+    list->setFocus(Qt::MouseFocusReason);
+    Settle();
+    list->scrollToItem(ship);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(ship).center());
+    Settle();
+
+    QTableWidget* columns = CompareColumnTable(editor);
+    const auto clickRow = [columns](int row, Qt::KeyboardModifiers modifiers) {
+        QTableWidgetItem* item = columns->item(row, 0);
+        if (!item)
+            return;
+        columns->scrollToItem(item);
+        QTest::mouseClick(columns->viewport(), Qt::LeftButton, modifiers, columns->visualItemRect(item).center());
+    };
+    const int rows = columns->rowCount();
+    if (rows > 0 && (take ? action.b == 0 : action.b % 3 != 0)) {
+        Activate(columns);
+        clickRow(action.c % rows, {});
+        if (!take && action.b % 3 == 2)
+            clickRow((action.c / 7) % rows, Qt::ControlModifier);
+        Settle();
+    }
+    if (!take)
+        return;
+    QAbstractButton* button = action.b == 0 ? TakeColumnButton(editor) : TakeShipButton(editor);
+    if (button->isVisible() && button->isEnabled())
+        Click(button);
 }
 
 void EditWalk::DoProblems(const WalkAction& action)

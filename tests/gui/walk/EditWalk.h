@@ -65,6 +65,10 @@ enum class Act {
     UndoAll,     ///< undo every step, then redo every one
     Find,        ///< Find Ship: text searched, then Return jumps to the ship found
     Problems,    ///< a: which finding of the Problems panel is double-clicked
+    Compare,     ///< compare dock: a: ship entry chosen, b: columns clicked (0 none, 1 one,
+                 ///< 2 one more with Ctrl), c: which
+    Take,        ///< compare dock: a: ship entry, b: Take Column (0) or Take Whole Ship (1),
+                 ///< c: the column and the answers
 };
 
 struct WalkAction {
@@ -128,6 +132,8 @@ private:
     void DoSave();
     void DoUndoAll();
     void DoProblems(const WalkAction& action);
+    void DoCompare(const WalkAction& action, bool take);
+    bool ShowComparison(const WalkAction& action);
     void Leave(QWidget* field, int how);
     QList<QWidget*> Fields() const;
     bool IsLookOnly(const WalkAction& action) const;
@@ -144,6 +150,7 @@ private:
     std::unique_ptr<PromptService> m_scripted;
     std::unique_ptr<Pending> m_pending;
     QString m_path;
+    QString m_comparePath;  ///< the second file the compare dock compares with
     std::string m_baseline;  ///< the table as last read
     std::optional<WalkFailure> m_failure;
     int m_step = 0;

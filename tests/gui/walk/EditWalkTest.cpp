@@ -7,6 +7,7 @@
 
 #include "EditWalk.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -82,6 +83,17 @@ void EditWalkTest::actionsSurviveTheirTextForm()
         QCOMPARE(back->b, 1);
         QCOMPARE(back->c, 200);
         QCOMPARE(back->text, text);
+    }
+    // Every kind of action has a name of its own in the line and in the pasted code.
+    QSet<QString> codes;
+    for (int kind = static_cast<int>(Act::Race); kind <= static_cast<int>(Act::Take); ++kind) {
+        const WalkAction action{static_cast<Act>(kind), 3, 1, 9};
+        const auto back = WalkAction::FromLine(action.ToLine());
+        QVERIFY2(back && back->act == action.act, qPrintable(action.ToLine()));
+        const QString code = action.ToCode().section(QLatin1Char(','), 0, 0);
+        QVERIFY2(!code.contains(QLatin1Char('?')) && !codes.contains(code), qPrintable(code));
+        codes.insert(code);
+        QVERIFY(!action.Describe().isEmpty());
     }
 }
 

@@ -12,10 +12,12 @@
 #include "browser/CAddShipDlg.h"
 #include "browser/CFindShipDlg.h"
 #include "browser/CKeelmarkView.h"
+#include "compare/CCompareDock.h"
 #include "problems/ProblemsPanel.h"
 #include "pages/CPageSheet.h"
 #include "pages/FieldExchange.h"
 #include "pages/KeelmarkHeavyWeapon.h"
+#include "spec/Columns.h"
 #include "spec/RaceTable.h"
 #include "spec/ShipRecord.h"
 #include "spec/ShipSpecTable.h"
@@ -27,6 +29,9 @@
 #include "widgets/SpecText.h"
 
 #include <QAction>
+#include <QFile>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QApplication>
 #include <QLineEdit>
@@ -59,6 +64,10 @@ int CommandId(Command command)
         return CMainFrame::kEditFind;
     case Command::Problems:
         return CMainFrame::kViewProblems;
+    case Command::CompareWith:
+        return CMainFrame::kCompareWith;
+    case Command::ViewCompare:
+        return CMainFrame::kViewCompare;
     }
     return 0;
 }
@@ -125,6 +134,82 @@ QLineEdit* FindSearchField(EditorHarness& editor)
 QTreeView* ProblemsTree(EditorHarness& editor)
 {
     return editor.Frame().Problems()->Tree();
+}
+
+QString MakeCompareFile(EditorHarness& editor, const QString& sampleRelative)
+{
+    const QString path = editor.CopyToFiles(sampleRelative, QStringLiteral("other.txt"));
+    ShipSpecTable table = ReadTable(path);
+    std::vector<ShipRecord>& records = table.Records();
+    const int count = static_cast<int>(records.size());
+    if (count < 12)
+        return path;
+    // Ships spread over the table, changed as a modder would: shields with their total, the
+    // full name, a slot's type taken from another ship, the point value, a note at the end
+    // of the row (which keeps its CR).
+    for (const int row : {count / 9, count / 3, count / 2, 2 * count / 3}) {
+        ShipRecord& ship = records[static_cast<std::size_t>(row)];
+        const int shield = std::atoi(std::string(ship.Column(col::kShield1)).c_str());
+        const int total = std::atoi(std::string(ship.Column(col::kShieldTotal)).c_str());
+        ship.SetColumn(col::kShield1, std::to_string(shield + 3));
+        ship.SetColumn(col::kShieldTotal, std::to_string(total + 3));
+        ship.SetColumn(col::kFullName, std::string(ship.Column(col::kFullName)) + " Refit");
+        if (row == count / 3) {
+            const std::string type(records[static_cast<std::size_t>(row + 1)].Column(col::SlotTypeColumn(2)));
+            ship.SetColumn(col::SlotTypeColumn(2), type);
+            ship.SetColumn(col::kBpv, "211");
+        }
+        if (row == count / 2) {
+            const std::string remainder(ship.Column(kRemainderColumn));
+            ship.SetColumn(kRemainderColumn, "Walk note" + std::string(remainder.ends_with('\r') ? "\r" : ""));
+        }
+    }
+    const ShipRecord& gone = records[static_cast<std::size_t>(5 * count / 6)];
+    table.RemoveShipRecord(std::string(gone.Column(col::kRace)), std::string(gone.Column(col::kClass)));
+    const std::string race(table.Records().front().Column(col::kRace));
+    const int added = table.AddShipRecord(race, "W-CMP");
+    if (added >= 0) {
+        ShipRecord& ship = table.Records()[static_cast<std::size_t>(added)];
+        ship.SetColumn(col::kFullName, "Walk Cruiser");
+        ship.SetColumn(col::kShield1, "20");
+        ship.SetColumn(col::kShieldTotal, "20");
+    }
+    const std::string text = table.ToSpecText();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+bool IsComparing(EditorHarness& editor)
+{
+    return editor.Frame().CompareDock()->IsComparing();
+}
+
+bool CompareDockShown(EditorHarness& editor)
+{
+    return editor.Frame().CompareDock()->isVisible();
+}
+
+QTreeWidget* CompareShipList(EditorHarness& editor)
+{
+    return editor.Frame().CompareDock()->ShipList();
+}
+
+QTableWidget* CompareColumnTable(EditorHarness& editor)
+{
+    return editor.Frame().CompareDock()->ColumnTable();
+}
+
+QAbstractButton* TakeColumnButton(EditorHarness& editor)
+{
+    return editor.Frame().CompareDock()->TakeColumnButton();
+}
+
+QAbstractButton* TakeShipButton(EditorHarness& editor)
+{
+    return editor.Frame().CompareDock()->TakeShipButton();
 }
 
 int RaceFieldId() { return CKeelmarkView::kRaceField; }

@@ -15,6 +15,8 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QTableWidget;
+class QTreeWidget;
 class QTreeView;
 class QComboBox;
 class QTabBar;
@@ -27,7 +29,7 @@ class EditorHarness;
 namespace walk {
 
 /// Commands the walk triggers through the frame's actions, as a menu click would.
-enum class Command { Undo, Redo, Save, Open, Export, Import, Find, Problems };
+enum class Command { Undo, Redo, Save, Open, Export, Import, Find, Problems, CompareWith, ViewCompare };
 
 /// Triggers `command` when its action is enabled; false when it is not.
 bool TriggerCommand(EditorHarness& editor, Command command);
@@ -51,6 +53,20 @@ QTabBar* WeaponDialogTabs(QWidget* dialog);
 QLineEdit* FindSearchField(EditorHarness& editor);
 /// The list of the Problems panel (shown or not).
 QTreeView* ProblemsTree(EditorHarness& editor);
+
+/// Writes a second ship file beside the walk's own, to compare with: the sample at
+/// `sampleRelative` with a few ships changed in some columns (their remainder among them),
+/// one ship gone and one added. Its path.
+QString MakeCompareFile(EditorHarness& editor, const QString& sampleRelative);
+/// Whether the compare dock compares with a file, and whether it is shown.
+bool IsComparing(EditorHarness& editor);
+bool CompareDockShown(EditorHarness& editor);
+/// The compare dock's list of ships that differ, its table of the chosen ship's columns
+/// and its take buttons.
+QTreeWidget* CompareShipList(EditorHarness& editor);
+QTableWidget* CompareColumnTable(EditorHarness& editor);
+QAbstractButton* TakeColumnButton(EditorHarness& editor);
+QAbstractButton* TakeShipButton(EditorHarness& editor);
 
 /// Control ids of the form's fields and buttons.
 int RaceFieldId();
