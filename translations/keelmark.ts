@@ -79,55 +79,55 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
     <name>Race</name>
     <message>
         <location filename="../src/gui/browser/CAddShipDlg.cpp" line="+38"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+76"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+36"/>
         <source>Federation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Klingon</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Romulan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Gorn</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Hydran</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Lyran</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Orion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Neutral</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Monsters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -138,60 +138,60 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+2"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+2"/>
         <source>ISC</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>OrionOrion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Beast Raiders</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Camboro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Korgath</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Prime</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Syndicate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Tiger Heart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+1"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+1"/>
         <source>Wylde Fire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+2"/>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+2"/>
         <source>Pirates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,7 +586,7 @@ Reload it and lose your unsaved changes, overwrite it with your version, or canc
 <context>
     <name>WeaponSlots</name>
     <message>
-        <location filename="../src/gui/weapons/CWeaponSlotPage.cpp" line="+27"/>
+        <location filename="../src/gui/pages/CWeaponSlotPage.cpp" line="+27"/>
         <source>Num</source>
         <translation type="unfinished"></translation>
     </message>
@@ -680,7 +680,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CCompareDock</name>
     <message>
-        <location filename="../src/gui/compare/CCompareDock.cpp" line="+76"/>
+        <location filename="../src/gui/compare/CCompareDock.cpp" line="+67"/>
         <source>Error reading file
 </source>
         <translation type="unfinished"></translation>
@@ -973,7 +973,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CFightDialog</name>
     <message>
-        <location filename="../src/gui/fighters/CFightDialog.cpp" line="+52"/>
+        <location filename="../src/gui/pages/CFightDialog.cpp" line="+52"/>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1143,7 +1143,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CKeelmarkApp</name>
     <message>
-        <location filename="../src/gui/app/CKeelmarkApp.cpp" line="+195"/>
+        <location filename="../src/gui/app/CKeelmarkApp.cpp" line="+194"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1151,7 +1151,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CKeelmarkDoc</name>
     <message>
-        <location filename="../src/gui/app/CKeelmarkDoc.cpp" line="+83"/>
+        <location filename="../src/gui/document/CKeelmarkDoc.cpp" line="+140"/>
         <location line="+5"/>
         <source>open</source>
         <translation type="unfinished"></translation>
@@ -1162,7 +1162,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The file could not be read whole.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1177,34 +1177,34 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>The file holds a zero byte at offset %1 (line %2). Reading stops there: the ships from that line on are not shown. They are kept and written back unchanged when the file is saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location line="+8"/>
+        <location line="+38"/>
+        <location line="+4"/>
         <source>save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-4"/>
         <source>Not enough memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+44"/>
         <source>Save As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+140"/>
         <source>Cannot %1 the file %2.
 %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/gui/app/CKeelmarkDoc.h" line="+29"/>
+        <location filename="../src/gui/document/CKeelmarkDoc.h" line="+28"/>
         <source>Spec Files (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1212,17 +1212,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CKeelmarkView</name>
     <message>
-        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+67"/>
-        <source>Error writing to file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Error reading file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+122"/>
+        <location filename="../src/gui/browser/FormBuilder.cpp" line="+98"/>
         <source>Race</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1288,105 +1278,28 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
-        <location line="+953"/>
+        <location filename="../src/gui/browser/FilePreparation.cpp" line="+53"/>
         <source>Invalid Spec File Version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-849"/>
+        <location line="+104"/>
         <source>Invalid spec file version</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+129"/>
-        <source>the Orion cartels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the empires</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1: moves the shown ship to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Move the shown ship to %1 and show %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show %1 and their first ship list, %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <location line="+253"/>
+        <location filename="../src/gui/browser/CKeelmarkView.cpp" line="+184"/>
+        <location filename="../src/gui/browser/NameFieldEdits.cpp" line="+139"/>
         <source>Move %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location filename="../src/gui/browser/NameFieldEdits.cpp" line="-62"/>
         <source>Rename %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+374"/>
-        <source>Ship must have a class name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Race must be set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Copy %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Add %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Are you sure you want to delete this ship?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Delete %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+78"/>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Import</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Import %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>Ship is not in current spec file.
-Do you with to overwrite the current selection?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+300"/>
+        <location filename="../src/gui/browser/ClassList.cpp" line="+118"/>
         <source>%1, changed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1444,7 +1357,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&amp;Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1454,7 +1367,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Import</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1464,7 +1377,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Compare With...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1485,23 +1398,23 @@ Do you with to overwrite the current selection?</source>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+338"/>
+        <location line="+303"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location line="-303"/>
         <source>Undo the last action</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+335"/>
+        <location line="+300"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-300"/>
         <source>Redo the last action undone</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1546,7 +1459,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>&amp;Add Ship...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1576,7 +1489,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&amp;Toolbar</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1616,6 +1529,16 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>&amp;Fleet Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide every ship of the file as a row of a grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Enable &amp;Tooltips</source>
         <translation type="unfinished"></translation>
@@ -1652,12 +1575,12 @@ Do you with to overwrite the current selection?</source>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+310"/>
+        <location line="+269"/>
         <source>Recent File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-268"/>
         <source>Open this file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1672,7 +1595,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1682,13 +1605,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+91"/>
-        <location line="+2"/>
-        <source>Problems</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+75"/>
+        <location line="+126"/>
         <source> Typing</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1858,7 +1775,7 @@ Weapon</source>
 <context>
     <name>keelmark::gui::CWeaponSlotPage</name>
     <message>
-        <location filename="../src/gui/weapons/CWeaponSlotPage.cpp" line="+91"/>
+        <location filename="../src/gui/pages/CWeaponSlotPage.cpp" line="+91"/>
         <source>Slot %1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1879,7 +1796,7 @@ Weapon</source>
 <context>
     <name>keelmark::gui::DocumentRecovery</name>
     <message>
-        <location filename="../src/gui/app/DocumentRecovery.cpp" line="+129"/>
+        <location filename="../src/gui/document/DocumentRecovery.cpp" line="+137"/>
         <source>Keelmark was not closed properly while %1 had unsaved changes.
 They were kept on %2, and the file has been changed on disk since: after restoring them, Save asks before it overwrites the file.
 Restore them?</source>
@@ -1889,6 +1806,273 @@ Restore them?</source>
         <location line="+4"/>
         <source>Keelmark was not closed properly while %1 had unsaved changes.
 They were kept on %2. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::FleetBatchDialog</name>
+    <message>
+        <location filename="../src/gui/fleet/FleetBatchDialog.cpp" line="+27"/>
+        <source>Set Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>C&amp;hange:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>+N or -N adds to every selected ship&apos;s value, ൿ (or *F) multiplies it; whole numbers stay whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::FleetColumnDialog</name>
+    <message>
+        <location filename="../src/gui/fleet/FleetColumnDialog.cpp" line="+23"/>
+        <source>Choose Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Set name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave empty to keep no set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Columns to show (Space ticks one):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keep as &amp;set:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::FleetTableDock</name>
+    <message>
+        <location filename="../src/gui/fleet/FleetTableDock.cpp" line="+16"/>
+        <location line="+3"/>
+        <source>Fleet Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::FleetTableModel</name>
+    <message>
+        <location filename="../src/gui/fleet/FleetTableModel.cpp" line="+176"/>
+        <source>Changed since the file was read or saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::FleetTableWindow</name>
+    <message>
+        <location filename="../src/gui/fleet/FleetTableWindow.cpp" line="+73"/>
+        <location line="+1"/>
+        <source>Fleet Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Column set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose Col&amp;umns...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose Columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>race=Klingon and bpv&gt;150</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Filter error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Ship count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ships</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set C&amp;olumn...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Colum&amp;n...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Columns:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fi&amp;lter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Show in Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+400"/>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-399"/>
+        <source>Set Column...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Column...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>(own choice)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>fighters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ships</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>... and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These values are refused:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Store the other %1 values?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Select the ships to change first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Set %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::FrameDocks</name>
+    <message>
+        <location filename="../src/gui/app/FrameDocks.cpp" line="+49"/>
+        <location line="+2"/>
+        <source>Problems</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2212,7 +2396,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::ProblemsModel</name>
     <message>
-        <location filename="../src/gui/browser/ProblemsModel.cpp" line="+255"/>
+        <location filename="../src/gui/problems/ProblemsModel.cpp" line="+255"/>
         <source>%1, line %2, %3: %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2245,7 +2429,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::ProblemsPanel</name>
     <message>
-        <location filename="../src/gui/browser/ProblemsPanel.cpp" line="+46"/>
+        <location filename="../src/gui/problems/ProblemsPanel.cpp" line="+46"/>
         <source>Problems</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2306,9 +2490,106 @@ They were kept on %2. Restore them?</source>
     </message>
 </context>
 <context>
+    <name>keelmark::gui::RaceButtons</name>
+    <message>
+        <location filename="../src/gui/browser/RaceButtons.cpp" line="+170"/>
+        <source>the Orion cartels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the empires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: moves the shown ship to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move the shown ship to %1 and show %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show %1 and their first ship list, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>keelmark::gui::ShipCommands</name>
+    <message>
+        <location filename="../src/gui/browser/ShipCommands.cpp" line="+43"/>
+        <source>Error writing to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error reading file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Ship must have a class name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Race must be set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Are you sure you want to delete this ship?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Invalid Spec File Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Import %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Ship is not in current spec file.
+Do you with to overwrite the current selection?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>keelmark::gui::ShipFindModel</name>
     <message>
-        <location filename="../src/gui/browser/ShipFindModel.cpp" line="+159"/>
+        <location filename="../src/gui/browser/ShipFindModel.cpp" line="+164"/>
         <source>Race</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2326,7 +2607,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::TableEditor</name>
     <message>
-        <location filename="../src/gui/app/TableEditor.cpp" line="+485"/>
+        <location filename="../src/gui/document/TableEditor.cpp" line="+505"/>
         <source>Edit %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -140,9 +140,9 @@ void FormBuilder::BuildShipButtons()
         QRect rect;
     };
     const Plain buttons[] = {
-        {CKeelmarkView::kAddShipButton, QT_TR_NOOP("Add Ship"), units.Rect(63, 230, 53, 14)},
-        {CKeelmarkView::kCopyShipButton, QT_TR_NOOP("Copy Ship"), units.Rect(7, 247, 52, 14)},
-        {CKeelmarkView::kDeleteButton, QT_TR_NOOP("Delete"), units.Rect(63, 247, 53, 14)},
+        {CKeelmarkView::kAddShipButton, QT_TRANSLATE_NOOP("keelmark::gui::CKeelmarkView", "Add Ship"), units.Rect(63, 230, 53, 14)},
+        {CKeelmarkView::kCopyShipButton, QT_TRANSLATE_NOOP("keelmark::gui::CKeelmarkView", "Copy Ship"), units.Rect(7, 247, 52, 14)},
+        {CKeelmarkView::kDeleteButton, QT_TRANSLATE_NOOP("keelmark::gui::CKeelmarkView", "Delete"), units.Rect(63, 247, 53, 14)},
     };
     for (const Plain& plain : buttons) {
         auto* button = new QPushButton(CKeelmarkView::tr(plain.caption), &m_view);
