@@ -7,6 +7,7 @@
 // or Enter landing on the field to fix.
 
 #include "BrowserDriver.h"
+#include "ProblemsSample.h"
 
 #include "app/CMainFrame.h"
 #include "browser/CFindShipDlg.h"
@@ -18,7 +19,6 @@
 #include "pages/KeelmarkSystems.h"
 #include "problems/ProblemsModel.h"
 #include "problems/ProblemsPanel.h"
-#include "rules/PointValue.h"
 #include "rules/TableCheck.h"
 #include "spec/Columns.h"
 
@@ -49,30 +49,6 @@ void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 QString ShownShip(const EditorHarness& editor)
 {
     return RaceField(editor)->text() + QLatin1Char(' ') + ClassBox(editor)->currentText();
-}
-
-/// The sample with a problem of four kinds: K-D7's cargo above its limit, an unknown arc
-/// on F-CA, a shield total of K-D6 that the shields do not give, and G-CA's point value.
-QString SampleWithProblems(const EditorHarness& editor, int& arcSlot)
-{
-    ShipSpecTable table = ReadTable(editor.CopyToFiles(QStringLiteral("samples/shiplist.txt"), QStringLiteral("source.txt")));
-    auto row = [&](std::string_view race, std::string_view className) -> ShipRecord& {
-        return table.Records()[static_cast<std::size_t>(table.FindRecord(race, className))];
-    };
-    row("Klingon", "K-D7").SetColumn(col::kCargo, "150");
-    ShipRecord& fca = row("Federation", "F-CA");
-    arcSlot = 1;
-    while (fca.Column(col::SlotTypeColumn(arcSlot)).empty())
-        ++arcSlot;
-    fca.SetColumn(col::SlotArcColumn(arcSlot), "ZZ");
-    // Their point values follow, so that each is one problem.
-    StorePointValue(row("Klingon", "K-D7"));
-    StorePointValue(fca);
-    row("Klingon", "K-D6").SetColumn(col::kShieldTotal, "1");
-    row("Gorn", "G-CA").SetColumn(col::kBpv, "1");
-    const QString path = QString::fromStdString((editor.Files() / "problems.txt").string());
-    WriteFile(path, QByteArray::fromStdString(table.ToSpecText()));
-    return path;
 }
 
 /// The first finding of `kind` in the panel's tree.

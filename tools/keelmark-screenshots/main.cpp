@@ -9,6 +9,7 @@
 
 #include "BrowserDriver.h"
 #include "FighterDriver.h"
+#include "ProblemsSample.h"
 #include "ShipDialogDriver.h"
 #include "WeaponDriver.h"
 
@@ -24,7 +25,6 @@
 #include "pages/KeelmarkGenPage.h"
 #include "pages/KeelmarkHeavyWeapon.h"
 #include "pages/KeelmarkSystems.h"
-#include "rules/PointValue.h"
 #include "spec/Columns.h"
 #include "weapons/CWeaponEditDialog.h"
 
@@ -201,22 +201,8 @@ void Find()
 void Problems()
 {
     EditorHarness editor;
-    ShipSpecTable table = ReadTable(SampleWith(editor, QStringLiteral("source.txt")));
-    auto row = [&](std::string_view race, std::string_view className) -> ShipRecord& {
-        return table.Records()[static_cast<std::size_t>(table.FindRecord(race, className))];
-    };
-    row("Klingon", "K-D7").SetColumn(col::kCargo, "150");
-    ShipRecord& fca = row("Federation", "F-CA");
-    int slot = 1;
-    while (fca.Column(col::SlotTypeColumn(slot)).empty())
-        ++slot;
-    fca.SetColumn(col::SlotArcColumn(slot), "ZZ");
-    StorePointValue(row("Klingon", "K-D7"));
-    StorePointValue(fca);
-    row("Klingon", "K-D6").SetColumn(col::kShieldTotal, "1");
-    row("Gorn", "G-CA").SetColumn(col::kBpv, "1");
-    const QString path = QString::fromStdString((editor.Files() / "problems.txt").string());
-    WriteFile(path, QByteArray::fromStdString(table.ToSpecText()));
+    int arcSlot = 0;
+    const QString path = SampleWithProblems(editor, arcSlot);
     editor.Start({path});
     editor.Trigger(CMainFrame::kViewProblems);
     Expect(editor.Frame().ProblemsDock()->isVisibleTo(&editor.Frame()), "the Problems panel");
