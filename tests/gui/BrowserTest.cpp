@@ -171,11 +171,21 @@ void BrowserTest::classTypesAreShownAsStoredAndTypedOnesComplete()
     QVERIFY(!editor.Document().IsModified());
     QCOMPARE(FileBytes(path), before);
 
-    // What the user types completes to the first entry that begins with it.
+    // What the user types completes to the first entry that begins with it, stored as
+    // the field then shows it when the field is left: looking afterwards adds no step.
     ChooseClass(editor, QStringLiteral("K-D7"));
+    const QUndoStack& stack = editor.Document().Editor().Stack();
+    const int steps = stack.count();
     editor.Type(CKeelmarkView::kClassTypeBox, QStringLiteral("dread"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(stack.count(), steps + 1);
+    QCOMPARE(ClassTypeBox(editor)->currentText(), QStringLiteral("Dreadnought"));
+    const int record = editor.Document().Table().FindRecord("Klingon", "K-D7");
+    QCOMPARE(editor.Document().Table().Records()[static_cast<std::size_t>(record)].Column(col::kClassType),
+             std::string_view("Dreadnought"));
     ClickRace(editor, kKlingonButton);
     QCOMPARE(ClassTypeBox(editor)->currentText(), QStringLiteral("Dreadnought"));
+    QCOMPARE(stack.count(), steps + 1);
     editor.Trigger(CMainFrame::kFileSave);
     QCOMPARE(ReadTable(path).Records()[static_cast<std::size_t>(
                  ReadTable(path).FindRecord("Klingon", "K-D7"))].Column(col::kClassType),

@@ -286,6 +286,10 @@ void CKeelmarkView::CommitCurrentShip()
     if (const auto shown = StoredOtherwise(record, col::kClassType, m_classType)) {
         m_classType = *shown;
         m_classTypeBox->setEditText(m_classType);
+    } else if (m_classTypeBox->currentText() != m_classType) {
+        // The list completed what was typed: the box shows the entry stored.
+        m_classTypeTyped = QString();
+        ShowListValue(*m_classTypeBox, m_classType, false);
     }
 }
 
@@ -451,7 +455,7 @@ void CKeelmarkView::UpdateData(bool save)
         m_race = m_raceEdit->text();
         m_class = m_classBox->currentText();
         m_fullName = m_fullNameEdit->text();
-        m_classType = m_classTypeBox->currentText();
+        m_classType = ReadListValue(*m_classTypeBox, m_classTypeTyped);
         return;
     }
     if (m_raceEdit->text() != m_race)

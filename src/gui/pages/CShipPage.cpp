@@ -239,6 +239,9 @@ void CShipPage::CommitColumns(ShipRecord& record)
         if (shown != field.value && record.Column(field.column) == stored) {
             field.value = shown;
             ShowField(field);
+        } else if (field.combo && field.exchange == Exchange::List && field.combo->currentText() != field.value) {
+            // The list completed what was typed: the field shows the item stored.
+            ShowField(field);
         }
     }
 }
@@ -262,7 +265,9 @@ void CShipPage::ReadField(Field& field)
     } else if (field.combo) {
         // A list that cannot be edited shows nothing only for an empty value, or while
         // its items are being filled anew: the value is what was last shown then.
-        if (field.exchange != Exchange::Choice || field.combo->currentIndex() >= 0)
+        if (field.exchange == Exchange::List)
+            field.value = ReadListValue(*field.combo, field.typed);
+        else if (field.exchange != Exchange::Choice || field.combo->currentIndex() >= 0)
             field.value = ReadComboValue(*field.combo);
     }
 }

@@ -22,6 +22,16 @@ void SetEditText(QComboBox& box, const QString& value)
         box.setEditText(value);
 }
 
+int ListIndexOf(const QComboBox& box, const QString& value, bool typedByUser)
+{
+    std::vector<std::string> bytes;
+    bytes.reserve(static_cast<std::size_t>(box.count()));
+    for (int i = 0; i < box.count(); ++i)
+        bytes.push_back(ToSpecBytes(box.itemText(i)));
+    const std::vector<std::string_view> items(bytes.begin(), bytes.end());
+    return ListExchangeIndex(items, ToSpecBytes(value), typedByUser);
+}
+
 } // namespace
 
 void ShowTextValue(QComboBox& box, const QString& value)
@@ -31,12 +41,7 @@ void ShowTextValue(QComboBox& box, const QString& value)
 
 void ShowListValue(QComboBox& box, const QString& value, bool typedByUser)
 {
-    std::vector<std::string> bytes;
-    bytes.reserve(static_cast<std::size_t>(box.count()));
-    for (int i = 0; i < box.count(); ++i)
-        bytes.push_back(ToSpecBytes(box.itemText(i)));
-    const std::vector<std::string_view> items(bytes.begin(), bytes.end());
-    const int index = ListExchangeIndex(items, ToSpecBytes(value), typedByUser);
+    const int index = ListIndexOf(box, value, typedByUser);
     if (index >= 0) {
         if (box.currentIndex() != index)
             box.setCurrentIndex(index);
@@ -76,6 +81,15 @@ void ShowChoiceValue(QComboBox& box, const QString& value)
 QString ReadComboValue(const QComboBox& box)
 {
     return box.currentText();
+}
+
+QString ReadListValue(const QComboBox& box, const QString& typed)
+{
+    const QString text = box.currentText();
+    if (typed.isNull() || text != typed)
+        return text;
+    const int index = ListIndexOf(box, text, true);
+    return index >= 0 ? box.itemText(index) : text;
 }
 
 void SelectItemOrFirst(QComboBox& box, const QString& text)

@@ -38,6 +38,12 @@ void ShowChoiceValue(QComboBox& box, const QString& value);
 /// The text of the edit part of `box` (or of its current item when it has no edit part).
 QString ReadComboValue(const QComboBox& box);
 
+/// The value of a list-exchange drop-down. While its edit part still holds what the user
+/// typed (`typed`), the value is the item the list completes it to (as ShowListValue shows
+/// it), so that the row holds what the field shows once it is shown again; any other
+/// text is the value as it stands.
+QString ReadListValue(const QComboBox& box, const QString& typed);
+
 /// Selects the first item equal to `text` with letter case ignored, else the first item,
 /// else nothing; as the browser selects a class after changing the list.
 void SelectItemOrFirst(QComboBox& box, const QString& text);

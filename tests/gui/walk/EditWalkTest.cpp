@@ -120,6 +120,13 @@ void EditWalkTest::foundFaultsStayMended_data()
     QTest::newRow("declined weapon slot stored at once")
         << QStringList{QStringLiteral("weapon 0 94 238 -"), QStringLiteral("weapon 1 68 75 -"),
                        QStringLiteral("weapon 6 14 250 -"), QStringLiteral("look 24 0 82 -")};
+    // The start of a list entry typed into Special Role was stored as typed, while the
+    // field went on to show the entry it completes to; the next page change stored the
+    // entry as a step of its own.
+    QTest::newRow("typed start of a list entry stored as completed")
+        << QStringList{QStringLiteral("type 37 1 135 99999"), QStringLiteral("save 13 0 181 -"),
+                       QStringLiteral("reopen 28 0 202 -"), QStringLiteral("type 49 1 144 9"),
+                       QStringLiteral("tab 2 1 94 -")};
 }
 
 void EditWalkTest::foundFaultsStayMended()
