@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -477,7 +478,9 @@ void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
     const ShipDifference* ship = Chosen();
     const std::vector<ShipDifference::Column> columns =
         ship ? m_differences.ColumnsOf(*ship) : std::vector<ShipDifference::Column>{};
-    {
+    // After an edit elsewhere the chosen ship's columns are those shown, with their
+    // selection: filling the table anew would measure every wrapped row again.
+    if (!ColumnTableShows(columns)) {
         const QSignalBlocker blocker(m_columns);
         m_columns->clearContents();
         m_columns->setRowCount(static_cast<int>(columns.size()));
@@ -488,11 +491,18 @@ void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
             m_columns->setItem(row, 0, label);
             m_columns->setItem(row, 1, ReadOnlyItem(column.thisText));
             m_columns->setItem(row, 2, ReadOnlyItem(column.otherText));
-            if (keepColumns.contains(column.column)) {
+            ++row;
+        }
+    }
+    const QList<int> selected = SelectedColumns();
+    if (QSet<int>(keepColumns.begin(), keepColumns.end()) != QSet<int>(selected.begin(), selected.end())) {
+        const QSignalBlocker blocker(m_columns);
+        m_columns->clearSelection();
+        for (int row = 0; row < m_columns->rowCount(); ++row) {
+            if (keepColumns.contains(m_columns->item(row, 0)->data(kColumnRole).toInt())) {
                 m_columns->selectionModel()->select(m_columns->model()->index(row, 0),
                                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
             }
-            ++row;
         }
     }
 
@@ -513,6 +523,24 @@ void CCompareDock::ShowChosenColumns(const QList<int>& keepColumns)
     }
     m_shipTitle->setText(title);
     UpdateButtons();
+}
+
+bool CCompareDock::ColumnTableShows(const std::vector<ShipDifference::Column>& columns) const
+{
+    if (m_columns->rowCount() != static_cast<int>(columns.size()))
+        return false;
+    int row = 0;
+    for (const ShipDifference::Column& column : columns) {
+        const QTableWidgetItem* label = m_columns->item(row, 0);
+        const QTableWidgetItem* thisText = m_columns->item(row, 1);
+        const QTableWidgetItem* otherText = m_columns->item(row, 2);
+        if (!label || !thisText || !otherText || label->data(kColumnRole).toInt() != column.column ||
+            label->text() != column.label || thisText->text() != column.thisText ||
+            otherText->text() != column.otherText)
+            return false;
+        ++row;
+    }
+    return true;
 }
 
 void CCompareDock::UpdateButtons()

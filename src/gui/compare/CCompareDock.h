@@ -109,6 +109,8 @@ private:
     /// After ships' columns were compared again: each changed ship's column count.
     void ShowColumnCounts();
     void ShowChosenColumns(const QList<int>& keepColumns);
+    /// The column table shows `columns` as they are, in their order.
+    bool ColumnTableShows(const std::vector<ShipDifference::Column>& columns) const;
     void UpdateButtons();
     /// The user chose another entry of the list.
     void OnChosen();
