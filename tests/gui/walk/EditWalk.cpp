@@ -395,9 +395,25 @@ struct EditWalk::Pending {
     int step = 0;
 };
 
+/// Holds back the paint events of every widget while closed.
+class EditWalk::PaintGate : public QObject {
+public:
+    bool open = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return (event->type() == QEvent::Paint && !open) || QObject::eventFilter(watched, event);
+    }
+};
+
 EditWalk::EditWalk()
     : m_editor(std::make_unique<EditorHarness>())
+    , m_paintGate(std::make_unique<PaintGate>())
 {
+    QCoreApplication::instance()->installEventFilter(m_paintGate.get());
+    if (const int every = qEnvironmentVariableIntValue("KEELMARK_WALK_PAINT_EVERY"); every > 0)
+        m_paintEvery = every;
     auto prompts = std::make_unique<WalkPrompts>();
     m_prompts = prompts.get();
     m_scripted = PromptService::Install(std::move(prompts));
@@ -440,6 +456,16 @@ void EditWalk::Settle() const
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+void EditWalk::PaintWindows()
+{
+    m_paintGate->open = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            window->repaint();
+    }
+    m_paintGate->open = false;
 }
 
 void EditWalk::Fail(int invariant, const QString& message)
@@ -547,6 +573,8 @@ bool EditWalk::Step(const WalkAction& action)
     watchdog.start(3000);
     Do(action);
     Settle();
+    if (m_step % m_paintEvery == 0)
+        PaintWindows();
     watchdog.stop();
 
     QWidget* focus = QApplication::focusWidget();
@@ -1088,6 +1116,7 @@ bool EditWalk::Finish()
 {
     ++m_step;
     m_pending.reset();
+    PaintWindows();
     DoUndoAll();
     if (!m_failure) {
         DoSave();

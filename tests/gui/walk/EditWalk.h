@@ -20,6 +20,7 @@
 
 class QWidget;
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -122,6 +123,7 @@ public:
 private:
     struct Pending;
     struct Snapshot;
+    class PaintGate;
 
     void Do(const WalkAction& action);
     void DoType(const WalkAction& action, bool paste);
@@ -143,6 +145,7 @@ private:
     void Fail(int invariant, const QString& message);
     int Messages() const;
     void Settle() const;
+    void PaintWindows();
 
     std::unique_ptr<EditorHarness> m_editor;
     WalkPrompts* m_prompts = nullptr;
@@ -156,6 +159,12 @@ private:
     int m_step = 0;
     /// The field the user typed into (or undid the typing of) and has not left yet.
     QWidget* m_typingIn = nullptr;
+    /// Windows are painted after every m_paintEvery-th step only, and at the end of a run:
+    /// painting is most of a step's time and changes no data, while each step drawn still
+    /// runs the painters on the state it left. KEELMARK_WALK_PAINT_EVERY=1 paints after
+    /// every step, as a user sees it.
+    std::unique_ptr<PaintGate> m_paintGate;
+    int m_paintEvery = 8;
 };
 
 /// A failing run cut down: the fewest actions (dropped one chunk at a time) that still

@@ -13,6 +13,10 @@
 //   keelmark_edit_walk --replay FILE
 //       plays the actions of FILE (one a line); exit 0 when every check holds, 3 when one
 //       fails (the reducer runs each attempt so, in a process of its own)
+//
+// Windows are painted after every 8th step and at the end of each run;
+// KEELMARK_WALK_PAINT_EVERY=N paints after every Nth step (1: after each, as a user sees
+// it), replays included.
 
 #include "EditWalk.h"
 
