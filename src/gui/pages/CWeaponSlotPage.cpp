@@ -385,12 +385,7 @@ void CWeaponSlotPage::OnArcChanged()
     slot.arc = m_editor->ArcCode();
     FitArcToType(slot);
     GuideTo(SlotChange::Arc);
-    ShowSlotFields();
-    RefreshEditor(m_current);
-    if (!m_editor)
-        return;
-    m_editor->ShowFields();
-    Host().RecalcPointValue();
+    ShowSlotChange();
 }
 
 void CWeaponSlotPage::OnTypeChanged()
@@ -414,17 +409,17 @@ void CWeaponSlotPage::OnNumberChanged()
 {
     m_slots[static_cast<std::size_t>(m_current)].number = m_editor->NumberText();
     GuideTo(SlotChange::Number);
-    ShowSlotFields();
-    RefreshEditor(m_current);
-    if (!m_editor)
-        return;
-    m_editor->ShowFields();
-    Host().RecalcPointValue();
+    ShowSlotChange();
 }
 
 void CWeaponSlotPage::OnShotsChanged()
 {
     m_slots[static_cast<std::size_t>(m_current)].shots = m_editor->ShotsText();
+    ShowSlotChange();
+}
+
+void CWeaponSlotPage::ShowSlotChange()
+{
     ShowSlotFields();
     RefreshEditor(m_current);
     if (!m_editor)

@@ -137,6 +137,9 @@ private:
     void OnTypeChanged();
     void OnNumberChanged();
     void OnShotsChanged();
+    /// After a change of the current slot in the dialog: its fields, cells and dialog
+    /// shown anew, the point value recomputed.
+    void ShowSlotChange();
     void GuideTo(SlotChange change);
     void DestroyEditor();
 
