@@ -5,6 +5,7 @@
 // changes exactly those columns; one weapon changed through the dialog changes exactly
 // its row, CR LF line ends kept.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "FighterDriver.h"
 #include "ShipWalk.h"

@@ -5,6 +5,7 @@
 // interface, the Balance range, the model file rule of "Browse", the lists that show a
 // stored value as it stands, and a data folder without pictures reported once.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 

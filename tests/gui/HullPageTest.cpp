@@ -5,6 +5,7 @@
 // crew is typed and when the ship is committed, the page's range limits, the point
 // value fields and the fighter bay lists.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 

@@ -6,6 +6,7 @@
 // is tabbed through; the file is saved, and it is what a save of the file as read writes
 // (both samples byte for byte), with the document never marked modified on the way.
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "FighterDriver.h"
 #include "OddValuesSample.h"
@@ -63,14 +64,6 @@ int TabThroughPage(QWidget* page)
     }
     QCoreApplication::processEvents();
     return static_cast<int>(visited.size());
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
 }
 
 /// Opens the weapon dialog of `driver` on slot 1 and steps through every slot with Next,
@@ -132,7 +125,7 @@ void PageWalkTest::WalkingEveryPageOfEveryShipChangesNothing()
     auto* classBox = findControl<QComboBox>(&view, CKeelmarkView::kClassBox);
     QSet<QString> walked;
     for (int race = 1; race < kRaceCount; ++race) {
-        ClickRace(editor, race);
+        ClickRaceNumber(editor, race);
         for (int entry = 0; entry < classBox->count(); ++entry) {
             classBox->setFocus();
             classBox->setCurrentIndex(entry);
@@ -207,7 +200,7 @@ void PageWalkTest::TabbingThroughEveryFieldChangesNothing()
     int ships = 0;
     int focused = 0;
     for (int race = 1; race < kRaceCount; ++race) {
-        ClickRace(editor, race);
+        ClickRaceNumber(editor, race);
         for (int entry = 0; entry < classBox->count(); entry += stride) {
             classBox->setCurrentIndex(entry);
             emit classBox->activated(entry);

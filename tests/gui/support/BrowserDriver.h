@@ -78,6 +78,7 @@ inline QString SampleWith(const EditorHarness& editor, const QString& name,
     return path;
 }
 
+/// The table of a spec file on disk.
 inline ShipSpecTable ReadTable(const QString& path)
 {
     const QByteArray bytes = FileBytes(path);

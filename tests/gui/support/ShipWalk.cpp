@@ -8,12 +8,10 @@
 #include "browser/CKeelmarkView.h"
 #include "pages/CPageSheet.h"
 #include "spec/RaceTable.h"
-#include "spec/ShipSpecTable.h"
 #include "widgets/CMyBitmapButton.h"
 #include "widgets/ControlId.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QTabBar>
 
 #include <array>
@@ -37,7 +35,7 @@ void Click(CKeelmarkView& view, int id)
 
 } // namespace
 
-void ClickRace(EditorHarness& editor, int index)
+void ClickRaceNumber(EditorHarness& editor, int index)
 {
     CKeelmarkView& view = editor.View();
     auto* button = findControl<CMyBitmapButton>(&view, kRaceButtonIds[static_cast<std::size_t>(index)]);
@@ -48,7 +46,7 @@ void ClickRace(EditorHarness& editor, int index)
 
 bool ShowShip(EditorHarness& editor, int index, const QString& className)
 {
-    ClickRace(editor, index);
+    ClickRaceNumber(editor, index);
     auto* classBox = findControl<QComboBox>(&editor.View(), CKeelmarkView::kClassBox);
     const int entry = classBox->findText(className, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (entry < 0)
@@ -72,24 +70,13 @@ void ForEachShip(EditorHarness& editor, const std::function<void(int race)>& vis
 {
     auto* classBox = findControl<QComboBox>(&editor.View(), CKeelmarkView::kClassBox);
     for (int race = 1; race < kRaceCount; ++race) {
-        ClickRace(editor, race);
+        ClickRaceNumber(editor, race);
         for (int entry = 0; entry < classBox->count(); ++entry) {
             classBox->setCurrentIndex(entry);
             emit classBox->activated(entry);
             visit(race);
         }
     }
-}
-
-ShipSpecTable ReadTable(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    const QByteArray bytes = file.readAll();
-    ShipSpecTable table;
-    table.ParseSpecText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    return table;
 }
 
 } // namespace keelmark::gui::test

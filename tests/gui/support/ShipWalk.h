@@ -19,7 +19,7 @@ class EditorHarness;
 
 /// Clicks the race button of race `index` (1 to 19) as a user would, first switching to
 /// the button group that shows it.
-void ClickRace(EditorHarness& editor, int index);
+void ClickRaceNumber(EditorHarness& editor, int index);
 
 /// Shows ship `className` of race `index`: clicks the race button, then chooses the class
 /// in the class box. False when the race has no such class.
@@ -31,8 +31,5 @@ void ShowPage(EditorHarness& editor, QWidget* page);
 /// Visits every ship of every race in the class box's order and calls `visit` with the
 /// race index once the ship is shown.
 void ForEachShip(EditorHarness& editor, const std::function<void(int race)>& visit);
-
-/// The table of a spec file on disk.
-ShipSpecTable ReadTable(const QString& path);
 
 } // namespace keelmark::gui::test

@@ -3,6 +3,7 @@
 
 #include "WalkAdapter.h"
 
+#include "BrowserDriver.h"
 #include "EditorHarness.h"
 #include "ShipWalk.h"
 
@@ -226,7 +227,7 @@ int WeaponNextId() { return CWeaponEditDialogBase::kNext; }
 
 void ClickRace(EditorHarness& editor, int index)
 {
-    test::ClickRace(editor, index);
+    test::ClickRaceNumber(editor, index);
 }
 
 int RaceCount()
