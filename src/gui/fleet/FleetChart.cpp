@@ -76,6 +76,23 @@ bool RaceBefore(const QString& a, const QString& b)
     return rankA != rankB ? rankA < rankB : a < b;
 }
 
+/// A ship's marker as a picture the series stamps at every point: a series of thousands
+/// of ships draws it far faster than a marker item per point. Drawn at three times its
+/// size, so that it stays round when the screen or an export doubles the pixels.
+QImage ShipMarkerImage(const QColor& color)
+{
+    constexpr int kScale = 3;
+    const int side = static_cast<int>(kShipMarker) * kScale;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color.darker(150), kScale));
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(kScale / 2.0, kScale / 2.0, side - kScale, side - kScale));
+    return image;
+}
+
 void SetMarkerFaded(QLegendMarker* marker, bool faded, const QColor& labelColor)
 {
     const qreal alpha = faded ? 0.3 : 1.0;
@@ -155,7 +172,7 @@ void FleetChart::BuildControls()
     m_chart->addAxis(m_yAxis, Qt::AlignLeft);
     m_view = new FleetChartView(m_chart, this);
     m_view->setAccessibleName(tr("Chart"));
-    m_view->setMinimumSize(320, 240);
+    m_view->setMinimumSize(160, 120);
 
     m_outlierLabel = new QLabel(tr("Outliers:"), this);
     m_outlierList = new QListWidget(this);
@@ -168,22 +185,32 @@ void FleetChart::BuildControls()
     yLabel->setBuddy(m_yBox);
     auto* limitLabel = new QLabel(tr("Outliers &beyond:"), this);
     limitLabel->setBuddy(m_limitBox);
+    // Long column labels must not widen the Fleet Table: the lists show a part.
+    for (QComboBox* box : {m_xBox, m_yBox}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(18);
+    }
     auto* controls = new QHBoxLayout;
     controls->addWidget(yLabel);
-    controls->addWidget(m_yBox);
+    controls->addWidget(m_yBox, 1);
     controls->addWidget(xLabel);
-    controls->addWidget(m_xBox);
-    controls->addWidget(limitLabel);
-    controls->addWidget(m_limitBox);
+    controls->addWidget(m_xBox, 1);
     controls->addStretch(1);
-    controls->addWidget(m_pngButton);
-    controls->addWidget(m_svgButton);
 
+    // Beside the chart: the outliers, their limit and the export commands.
     auto* side = new QWidget(this);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
     sideLayout->addWidget(m_outlierLabel);
     sideLayout->addWidget(m_outlierList, 1);
+    auto* limitRow = new QHBoxLayout;
+    limitRow->addWidget(limitLabel);
+    limitRow->addWidget(m_limitBox);
+    sideLayout->addLayout(limitRow);
+    auto* exportRow = new QHBoxLayout;
+    exportRow->addWidget(m_pngButton);
+    exportRow->addWidget(m_svgButton);
+    sideLayout->addLayout(exportRow);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_view);
     splitter->addWidget(side);
@@ -196,10 +223,10 @@ void FleetChart::BuildControls()
     layout->addLayout(controls);
     layout->addWidget(splitter, 1);
     setTabOrder(m_yBox, m_xBox);
-    setTabOrder(m_xBox, m_limitBox);
+    setTabOrder(m_xBox, m_outlierList);
+    setTabOrder(m_outlierList, m_limitBox);
     setTabOrder(m_limitBox, m_pngButton);
     setTabOrder(m_pngButton, m_svgButton);
-    setTabOrder(m_svgButton, m_outlierList);
 }
 
 void FleetChart::FillAxisBoxes()
@@ -342,7 +369,9 @@ void FleetChart::Rebuild()
         entry.series->setMarkerSize(kShipMarker);
         const QColor color = RaceColor(entry.race);
         entry.series->setColor(color);
-        entry.series->setBorderColor(color.darker(150));
+        // No outline: an item's outline costs a stroked path per point to find its bounds.
+        entry.series->setPen(Qt::NoPen);
+        entry.series->setLightMarker(ShipMarkerImage(color));
         entry.series->replace(values);
         AddSeries(entry.series, true);
     }
@@ -469,23 +498,34 @@ void FleetChart::UpdateOutliers()
     if (!m_outlierSeries)
         return;
     const TrendReport report = FindTrendOutliers(m_points, m_limitBox->value());
-    m_outliers.clear();
+    std::vector<TrendOutlier> outliers;
     QList<QPointF> rings;
-    m_outlierList->clear();
+    QStringList texts;
     for (const TrendOutlier& outlier : report.outliers) {
         const int index = m_pointOfRow[static_cast<std::size_t>(outlier.row)];
         if (!IsShownRace(m_places[static_cast<std::size_t>(index)].series))
             continue;
         const TrendPoint& point = m_points[static_cast<std::size_t>(index)];
-        m_outliers.push_back(outlier);
+        outliers.push_back(outlier);
         rings.append(QPointF(point.x, point.y));
-        const QString text = tr("%1: %2, trend %3 (%4 SD)")
-                                 .arg(ShipName(outlier.row), ValueText(point.y), ValueText(std::round(outlier.expected)),
-                                      QString::asprintf("%+.1f", outlier.deviations));
-        auto* item = new QListWidgetItem(text, m_outlierList);
-        item->setToolTip(tr("Hull type %1").arg(ToQString(outlier.group)));
+        texts << tr("%1: %2, trend %3 (%4 SD)")
+                     .arg(ShipName(outlier.row), ValueText(point.y), ValueText(std::round(outlier.expected)),
+                          QString::asprintf("%+.1f", outlier.deviations));
     }
-    m_outlierSeries->replace(rings);
+    m_outliers = std::move(outliers);
+    // An edit mostly leaves the outliers as they were: the list keeps its place then.
+    if (m_outlierSeries->points() != rings)
+        m_outlierSeries->replace(rings);
+    bool same = m_outlierList->count() == texts.size();
+    for (int i = 0; same && i < texts.size(); ++i)
+        same = m_outlierList->item(i)->text() == texts[i];
+    if (!same) {
+        m_outlierList->clear();
+        for (int i = 0; i < texts.size(); ++i) {
+            auto* item = new QListWidgetItem(texts[i], m_outlierList);
+            item->setToolTip(tr("Hull type %1").arg(ToQString(m_outliers[static_cast<std::size_t>(i)].group)));
+        }
+    }
     m_outlierLabel->setText(tr("Outliers (%1):").arg(m_outliers.size()));
 }
 
@@ -506,7 +546,8 @@ void FleetChart::UpdateSelectionSeries()
         if (index >= 0 && IsShownRace(m_places[static_cast<std::size_t>(index)].series))
             marks.append(QPointF(m_points[static_cast<std::size_t>(index)].x, m_points[static_cast<std::size_t>(index)].y));
     }
-    m_selectedSeries->replace(marks);
+    if (m_selectedSeries->points() != marks)
+        m_selectedSeries->replace(marks);
 }
 
 void FleetChart::OnLegendClicked()

@@ -14,7 +14,7 @@ namespace keelmark::gui {
 FleetChartView::FleetChartView(QChart* chart, QWidget* parent)
     : QChartView(chart, parent)
 {
-    setRenderHint(QPainter::Antialiasing);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     // The view's own band zooms; this one selects.
     setRubberBand(QChartView::NoRubberBand);
     setMouseTracking(true);
