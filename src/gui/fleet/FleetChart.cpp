@@ -165,6 +165,11 @@ void FleetChart::BuildControls()
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_chart->legend()->setAlignment(Qt::AlignRight);
     m_chart->legend()->setShowToolTips(true);
+    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    // Twenty races must fit beside the plot of a window of ordinary height.
+    QFont legendFont = m_chart->legend()->font();
+    legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+    m_chart->legend()->setFont(legendFont);
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_xAxis = new QValueAxis(m_chart);
     m_yAxis = new QValueAxis(m_chart);
@@ -174,9 +179,11 @@ void FleetChart::BuildControls()
     m_view->setAccessibleName(tr("Chart"));
     m_view->setMinimumSize(160, 120);
 
-    m_outlierLabel = new QLabel(tr("Outliers:"), this);
+    m_outlierLabel = new QLabel(tr("Ringed outliers:"), this);
     m_outlierList = new QListWidget(this);
     m_outlierList->setAccessibleName(tr("Outliers"));
+    m_outlierList->setWordWrap(true);
+    m_outlierList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_outlierLabel->setBuddy(m_outlierList);
 
     auto* xLabel = new QLabel(tr("&X axis:"), this);
@@ -214,8 +221,9 @@ void FleetChart::BuildControls()
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(m_view);
     splitter->addWidget(side);
-    splitter->setStretchFactor(0, 4);
+    splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({3000, 1000});
     splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -381,14 +389,14 @@ void FleetChart::Rebuild()
     m_selectedSeries->setMarkerSize(kSelectedMarker);
     m_selectedSeries->setBrush(Qt::NoBrush);
     m_selectedSeries->setPen(QPen(QColor(20, 20, 20), 1.5));
-    AddSeries(m_selectedSeries, true);
+    AddSeries(m_selectedSeries, false);
     m_outlierSeries = new QScatterSeries;
     m_outlierSeries->setName(tr("Outliers"));
     m_outlierSeries->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     m_outlierSeries->setMarkerSize(kOutlierMarker);
     m_outlierSeries->setBrush(Qt::NoBrush);
     m_outlierSeries->setPen(QPen(QColor(200, 0, 30), 2.5));
-    AddSeries(m_outlierSeries, true);
+    AddSeries(m_outlierSeries, false);
     for (const RaceSeries& entry : m_series) {
         if (m_hiddenRaces.contains(entry.race)) {
             entry.series->setVisible(false);
@@ -410,15 +418,18 @@ void FleetChart::ClearSeries()
     m_selectedSeries = nullptr;
 }
 
-void FleetChart::AddSeries(QScatterSeries* series, bool legendClicks)
+void FleetChart::AddSeries(QScatterSeries* series, bool inLegend)
 {
     m_chart->addSeries(series);
     series->attachAxis(m_xAxis);
     series->attachAxis(m_yAxis);
-    if (!legendClicks)
-        return;
-    for (QLegendMarker* marker : m_chart->legend()->markers(series))
-        connect(marker, &QLegendMarker::clicked, this, &FleetChart::OnLegendClicked);
+    for (QLegendMarker* marker : m_chart->legend()->markers(series)) {
+        // The rings and the selection marks are explained beside the chart, not in the legend.
+        if (inLegend)
+            connect(marker, &QLegendMarker::clicked, this, &FleetChart::OnLegendClicked);
+        else
+            marker->setVisible(false);
+    }
 }
 
 void FleetChart::FitAxes()
@@ -523,10 +534,11 @@ void FleetChart::UpdateOutliers()
         m_outlierList->clear();
         for (int i = 0; i < texts.size(); ++i) {
             auto* item = new QListWidgetItem(texts[i], m_outlierList);
-            item->setToolTip(tr("Hull type %1").arg(ToQString(m_outliers[static_cast<std::size_t>(i)].group)));
+            item->setToolTip(texts[i] + QLatin1Char('\n')
+                             + tr("Hull type %1").arg(ToQString(m_outliers[static_cast<std::size_t>(i)].group)));
         }
     }
-    m_outlierLabel->setText(tr("Outliers (%1):").arg(m_outliers.size()));
+    m_outlierLabel->setText(tr("Ringed outliers (%1):").arg(m_outliers.size()));
 }
 
 void FleetChart::ShowSelection(const std::vector<int>& rows)

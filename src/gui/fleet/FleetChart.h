@@ -97,7 +97,7 @@ private:
     /// Moves the points of `rows` (table rows); false when only a rebuild can show them.
     bool UpdatePoints(const std::vector<int>& rows);
     void ClearSeries();
-    void AddSeries(QScatterSeries* series, bool legendClicks);
+    void AddSeries(QScatterSeries* series, bool inLegend);
     void FitAxes();
     void UpdateOutliers();
     void UpdateSelectionSeries();
