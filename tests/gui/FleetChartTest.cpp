@@ -27,6 +27,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLegend>
@@ -136,6 +138,21 @@ int PointCount(FleetChart* chart)
     return count;
 }
 
+/// Clicks the legend entry of `race` with the mouse.
+void ClickLegend(FleetChart* chart, const QString& race)
+{
+    for (QGraphicsItem* item : chart->View()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->toPlainText() == race) {
+            const QPoint at = chart->View()->mapFromScene(text->sceneBoundingRect().center());
+            QTest::mouseClick(chart->View()->viewport(), Qt::LeftButton, {}, at);
+            QApplication::processEvents();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no legend entry %1").arg(race)));
+}
+
 void Drag(QWidget* viewport, QPoint from, QPoint to)
 {
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -172,6 +189,7 @@ private slots:
     void rubberBandSelectsForTheBatchCommandsAndTheLegendHidesARace();
     void outliersOfAPlantedFixtureAreRingedListedAndFollowEdits();
     void exportWritesPngAndSvg();
+    void fighterFileChartsItsColumnsAndWeighsTheFightersTogether();
 };
 
 void FleetChartTest::pointsFollowTheFilterTheEditsAndUndo()
@@ -305,10 +323,9 @@ void FleetChartTest::rubberBandSelectsForTheBatchCommandsAndTheLegendHidesARace(
     }
 
     // A race hidden in the legend is out of the band's reach; a second click shows it again.
-    QLegendMarker* federation = chart->Chart()->legend()->markers(chart->SeriesOf(QStringLiteral("Federation"))).front();
-    emit federation->clicked();
+    ClickLegend(chart, QStringLiteral("Federation"));
     QVERIFY(!chart->SeriesOf(QStringLiteral("Federation"))->isVisible());
-    QVERIFY(federation->isVisible());
+    QVERIFY(chart->Chart()->legend()->markers(chart->SeriesOf(QStringLiteral("Federation"))).front()->isVisible());
     Drag(viewport, plot.topLeft() + QPoint(1, 1), plot.bottomRight() - QPoint(1, 1));
     std::set<int> shown;
     for (int row = 0; row < table.RecordCount(); ++row) {
@@ -320,8 +337,7 @@ void FleetChartTest::rubberBandSelectsForTheBatchCommandsAndTheLegendHidesARace(
     // The hidden race stays hidden when the chart is built anew.
     TypeFilter(window, QStringLiteral("bpv>50"));
     QVERIFY(!chart->SeriesOf(QStringLiteral("Federation"))->isVisible());
-    federation = chart->Chart()->legend()->markers(chart->SeriesOf(QStringLiteral("Federation"))).front();
-    emit federation->clicked();
+    ClickLegend(chart, QStringLiteral("Federation"));
     QVERIFY(chart->SeriesOf(QStringLiteral("Federation"))->isVisible());
 }
 
@@ -404,6 +420,21 @@ void FleetChartTest::exportWritesPngAndSvg()
     const QStringList told = editor.Prompts().Texts(ScriptedPromptService::Kind::Inform);
     QCOMPARE(told.size(), 1);
     QVERIFY(told.front().startsWith(QStringLiteral("The chart could not be written to ")));
+}
+
+void FleetChartTest::fighterFileChartsItsColumnsAndWeighsTheFightersTogether()
+{
+    EditorHarness editor;
+    QVERIFY(editor.Start({editor.CopyToFiles(QStringLiteral("samples/ftrlist.txt"), QStringLiteral("fighters.txt"))}));
+    FleetTableWindow* window = OpenChart(editor);
+    FleetChart* chart = window->Chart();
+    QCOMPARE(chart->YBox()->currentText(), QStringLiteral("BPV"));
+    QCOMPARE(chart->XBox()->currentText(), QStringLiteral("First Year"));
+    QCOMPARE(chart->YBox()->findText(QStringLiteral("computed"), Qt::MatchContains), -1);
+    QCOMPARE(PointCount(chart), window->Model()->rowCount());
+    // Every fighter class is a column of its own: weighed class by class, none could stand out.
+    chart->LimitBox()->setValue(1.0);
+    QVERIFY(chart->OutlierList()->count() > 0);
 }
 
 QTEST_MAIN(FleetChartTest)

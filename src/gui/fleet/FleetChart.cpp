@@ -3,12 +3,12 @@
 
 #include "fleet/FleetChart.h"
 
+#include "fleet/FleetChartStyle.h"
 #include "fleet/FleetChartView.h"
 #include "fleet/FleetTableModel.h"
 #include "query/ColumnSets.h"
 #include "settings/AppSettings.h"
 #include "spec/Columns.h"
-#include "spec/RaceTable.h"
 #include "widgets/PromptService.h"
 #include "widgets/SpecText.h"
 
@@ -18,17 +18,13 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QSplitter>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -45,71 +41,6 @@ constexpr qreal kOutlierMarker = 19;
 constexpr qreal kSelectedMarker = 14;
 /// A change of more rows than this is shown by building the chart anew.
 constexpr int kMostRowsMoved = 2000;
-
-/// One colour per race of the race table, by race index, far enough apart to tell the
-/// races of a fleet apart; the cartels get lighter shades.
-constexpr QRgb kRaceColors[kRaceCount] = {
-    qRgb(120, 120, 120), qRgb(31, 119, 180),  qRgb(214, 39, 40),   qRgb(44, 160, 44),   qRgb(140, 86, 75),
-    qRgb(23, 190, 207),  qRgb(255, 127, 14),  qRgb(148, 103, 189), qRgb(127, 127, 127), qRgb(50, 50, 50),
-    qRgb(188, 189, 34),  qRgb(227, 119, 194), qRgb(120, 160, 220), qRgb(230, 160, 90),  qRgb(110, 200, 100),
-    qRgb(240, 120, 120), qRgb(180, 150, 210), qRgb(190, 140, 120), qRgb(240, 160, 200), qRgb(100, 200, 210),
-};
-
-QColor RaceColor(const QString& race)
-{
-    const int index = RaceIndexOf(ToSpecBytes(race));
-    if (index >= 0)
-        return QColor(kRaceColors[index]);
-    // A race the table does not know still keeps its colour from run to run.
-    return QColor(kRaceColors[1 + qHash(race, 7) % (kRaceCount - 1)]);
-}
-
-/// Races in the order of the race table, names it does not know after them by name.
-bool RaceBefore(const QString& a, const QString& b)
-{
-    const auto rank = [](const QString& race) {
-        const int index = RaceIndexOf(ToSpecBytes(race));
-        return index < 0 ? kRaceCount : index;
-    };
-    const int rankA = rank(a);
-    const int rankB = rank(b);
-    return rankA != rankB ? rankA < rankB : a < b;
-}
-
-/// A ship's marker as a picture the series stamps at every point: a series of thousands
-/// of ships draws it far faster than a marker item per point. Drawn at three times its
-/// size, so that it stays round when the screen or an export doubles the pixels.
-QImage ShipMarkerImage(const QColor& color)
-{
-    constexpr int kScale = 3;
-    const int side = static_cast<int>(kShipMarker) * kScale;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color.darker(150), kScale));
-    painter.setBrush(color);
-    painter.drawEllipse(QRectF(kScale / 2.0, kScale / 2.0, side - kScale, side - kScale));
-    return image;
-}
-
-void SetMarkerFaded(QLegendMarker* marker, bool faded, const QColor& labelColor)
-{
-    const qreal alpha = faded ? 0.3 : 1.0;
-    QColor label = labelColor;
-    label.setAlphaF(alpha);
-    marker->setLabelBrush(label);
-    QBrush brush = marker->brush();
-    QColor color = brush.color();
-    color.setAlphaF(alpha);
-    brush.setColor(color);
-    marker->setBrush(brush);
-    QPen pen = marker->pen();
-    QColor penColor = pen.color();
-    penColor.setAlphaF(alpha);
-    pen.setColor(penColor);
-    marker->setPen(pen);
-}
 
 } // namespace
 
@@ -379,7 +310,7 @@ void FleetChart::Rebuild()
         entry.series->setColor(color);
         // No outline: an item's outline costs a stroked path per point to find its bounds.
         entry.series->setPen(Qt::NoPen);
-        entry.series->setLightMarker(ShipMarkerImage(color));
+        entry.series->setLightMarker(ShipMarkerImage(color, kShipMarker));
         entry.series->replace(values);
         AddSeries(entry.series, true);
     }
@@ -722,37 +653,12 @@ void FleetChart::ExportSvg()
 
 bool FleetChart::WritePng(const QString& path) const
 {
-    const QSize size = m_view->viewport()->size();
-    QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(2);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        m_view->render(&painter, QRectF(QPointF(0, 0), size), m_view->viewport()->rect());
-    }
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    return m_view->WritePng(path);
 }
 
 bool FleetChart::WriteSvg(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QSize size = m_view->viewport()->size();
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(tr("Fleet Chart"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_view->render(&painter, QRectF(QPointF(0, 0), size), m_view->viewport()->rect());
-    painter.end();
-    return file.commit();
+    return m_view->WriteSvg(path, tr("Fleet Chart"));
 }
 
 } // namespace keelmark::gui

@@ -5,8 +5,12 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRubberBand>
+#include <QSaveFile>
+#include <QSvgGenerator>
 #include <QToolTip>
 
 namespace keelmark::gui {
@@ -39,7 +43,9 @@ bool FleetChartView::viewportEvent(QEvent* event)
 
 void FleetChartView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    // The legend and the axes answer their own clicks; the plot is for choosing ships.
+    const QPointF inChart = chart()->mapFromScene(mapToScene(event->position().toPoint()));
+    if (event->button() != Qt::LeftButton || !chart()->plotArea().contains(inChart))
         return QChartView::mousePressEvent(event);
     m_pressing = true;
     m_pressed = event->position().toPoint();
@@ -72,6 +78,41 @@ void FleetChartView::mouseReleaseEvent(QMouseEvent* event)
         emit Banded(QRect(m_pressed, released).normalized());
     else
         emit Clicked(released);
+}
+
+bool FleetChartView::WritePng(const QString& path)
+{
+    const QSize size = viewport()->size();
+    QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        render(&painter, QRectF(QPointF(0, 0), size), viewport()->rect());
+    }
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+}
+
+bool FleetChartView::WriteSvg(const QString& path, const QString& title)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QSize size = viewport()->size();
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(title);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    render(&painter, QRectF(QPointF(0, 0), size), viewport()->rect());
+    painter.end();
+    return file.commit();
 }
 
 } // namespace keelmark::gui

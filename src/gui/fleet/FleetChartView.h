@@ -13,8 +13,8 @@ class QRubberBand;
 
 namespace keelmark::gui {
 
-/// The view of the Fleet Chart: a click on the plot and a rubber band dragged across it
-/// are reported in viewport pixels, and a tool tip asks its owner for the text at the
+/// The view of the Fleet Chart: a click on the plot and a rubber band dragged from it
+/// are reported in viewport pixels (the legend keeps its own clicks), and a tool tip asks its owner for the text at the
 /// mouse. What lies under a pixel is the owner's business.
 class FleetChartView : public QChartView {
     Q_OBJECT
@@ -23,6 +23,11 @@ public:
 
     /// The tool tip at a viewport position; empty for none.
     void SetToolTipSource(std::function<QString(QPoint)> source) { m_toolTipAt = std::move(source); }
+
+    /// Writes what the view shows as a PNG at twice its pixels, or as an SVG drawing
+    /// titled `title`; false when the file cannot be written.
+    bool WritePng(const QString& path);
+    bool WriteSvg(const QString& path, const QString& title);
 
 signals:
     /// A click (press and release within a few pixels) at `position`.
