@@ -5,9 +5,11 @@
 # Installs the Debian/Ubuntu packages Keelmark builds and tests with, when missing.
 set -euo pipefail
 
+# Qt Charts' CMake package needs Qt OpenGL's, which Debian ships apart (libqt6opengl6-dev)
+# without qt6-charts-dev depending on it.
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   zlib1g-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core python3 clang
   desktop-file-utils appstream

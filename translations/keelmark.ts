@@ -1858,6 +1858,147 @@ They were kept on %2. Restore them?</source>
     </message>
 </context>
 <context>
+    <name>keelmark::gui::FleetChart</name>
+    <message>
+        <location filename="../src/gui/fleet/FleetChart.cpp" line="+121"/>
+        <location line="+627"/>
+        <source>Fleet Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-601"/>
+        <source>X axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Y axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outlier limit in standard deviations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A ship is an outlier when its value lies this many standard deviations or more from the trend of its hull type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export &amp;PNG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export &amp;SVG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ringed outliers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+210"/>
+        <source>Outliers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-205"/>
+        <source>&amp;X axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Y axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outliers &amp;beyond:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>%1 (computed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (stored)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>(no race)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>%1: %2, trend %3 (%4 SD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Hull type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Ringed outliers (%1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+155"/>
+        <source>Export Chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>PNG Pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+9"/>
+        <source>The chart could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>SVG Drawings (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>keelmark::gui::FleetColumnDialog</name>
     <message>
         <location filename="../src/gui/fleet/FleetColumnDialog.cpp" line="+23"/>
@@ -1910,7 +2051,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::FleetTableWindow</name>
     <message>
-        <location filename="../src/gui/fleet/FleetTableWindow.cpp" line="+73"/>
+        <location filename="../src/gui/fleet/FleetTableWindow.cpp" line="+75"/>
         <location line="+1"/>
         <source>Fleet Table</source>
         <translation type="unfinished"></translation>
@@ -1976,6 +2117,21 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Grid and chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ch&amp;art</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Columns:</source>
         <translation type="unfinished"></translation>
@@ -1997,12 +2153,12 @@ They were kept on %2. Restore them?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+400"/>
+        <location line="+455"/>
         <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-399"/>
+        <location line="-454"/>
         <source>Set Column...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2012,7 +2168,7 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>(own choice)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2032,7 +2188,7 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+173"/>
         <source>... and %1 more</source>
         <translation type="unfinished"></translation>
     </message>

@@ -17,6 +17,9 @@
 #include "browser/CFindShipDlg.h"
 #include "browser/ShipFindModel.h"
 #include "compare/CCompareDock.h"
+#include "fleet/FleetChart.h"
+#include "fleet/FleetTableDock.h"
+#include "fleet/FleetTableWindow.h"
 #include "fighters/CFWeaponEditDialog.h"
 #include "pages/CFightDialog.h"
 #include "pages/CPageSheet.h"
@@ -32,6 +35,10 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QTextStream>
@@ -233,6 +240,34 @@ void Compare()
     Save(QStringLiteral("compare-docked"), &editor.Frame());
 }
 
+/// The Fleet Table's Chart tab on the sample: the point value against the first year,
+/// one colour per race, the outliers beyond 1.5 standard deviations ringed and listed,
+/// the first of them chosen; then the cruisers alone.
+void Chart()
+{
+    EditorHarness editor;
+    editor.Start({SampleWith(editor, QStringLiteral("ships.txt"))});
+    editor.Trigger(CMainFrame::kViewFleetTable);
+    FleetTableDock* dock = editor.Frame().FleetDock();
+    dock->setFloating(true);
+    QApplication::processEvents();
+    dock->resize(1100, 640);
+    FleetTableWindow* window = dock->Window();
+    window->Tabs()->setCurrentWidget(window->Chart());
+    QApplication::processEvents();
+    window->Chart()->LimitBox()->setValue(1.5);
+    QListWidget* outliers = window->Chart()->OutlierList();
+    Expect(outliers->count() > 0, "outliers listed");
+    if (outliers->count() > 0) {
+        outliers->setCurrentRow(0);
+        emit outliers->itemClicked(outliers->item(0));
+    }
+    Save(QStringLiteral("fleet-chart"), dock);
+    window->FilterLine()->setText(QStringLiteral("hull=CA or hull=CL"));
+    QApplication::processEvents();
+    Save(QStringLiteral("fleet-chart-filtered"), dock);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -242,7 +277,7 @@ int main(int argc, char** argv)
         {QStringLiteral("pages"), Pages},       {QStringLiteral("weapons"), Weapons},
         {QStringLiteral("fighters"), Fighters}, {QStringLiteral("browser"), Browser},
         {QStringLiteral("find"), Find},         {QStringLiteral("problems"), Problems},
-        {QStringLiteral("compare"), Compare},
+        {QStringLiteral("compare"), Compare},   {QStringLiteral("chart"), Chart},
     };
     QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty() || arguments.first().startsWith(u'-')) {

@@ -6,6 +6,7 @@
 #include "settings/AppSettings.h"
 #include "document/TableEditor.h"
 #include "fleet/FleetBatchDialog.h"
+#include "fleet/FleetChart.h"
 #include "fleet/FleetCellDelegate.h"
 #include "fleet/FleetColumnDialog.h"
 #include "fleet/FleetGridView.h"
@@ -32,6 +33,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -110,6 +112,12 @@ void FleetTableWindow::BuildControls()
     m_setButton->setAccessibleName(tr("Set Column"));
     m_changeButton = new QPushButton(tr("Change Colum&n..."), this);
     m_changeButton->setAccessibleName(tr("Change Column"));
+    m_chart = new FleetChart(m_table, *m_model, this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setAccessibleName(tr("Grid and chart"));
+    m_tabs->setDocumentMode(true);
+    m_tabs->addTab(m_grid, tr("&Grid"));
+    m_tabs->addTab(m_chart, tr("Ch&art"));
 
     auto* setLabel = new QLabel(tr("&Columns:"), this);
     setLabel->setBuddy(m_setBox);
@@ -132,7 +140,7 @@ void FleetTableWindow::BuildControls()
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_tabs, 1);
     layout->addLayout(buttons);
     setTabOrder(m_setBox, m_chooseButton);
     setTabOrder(m_chooseButton, m_filter);
@@ -174,6 +182,11 @@ void FleetTableWindow::ConnectControls()
     connect(m_grid, &FleetGridView::PasteRequested, this, &FleetTableWindow::PasteClipboard);
     connect(m_grid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &FleetTableWindow::OnSortChanged);
     connect(&m_editor, &TableEditor::TableChanged, this, &FleetTableWindow::OnTableChanged);
+    connect(m_chart, &FleetChart::ShipChosen, this, &FleetTableWindow::ShowChosenShip);
+    connect(m_chart, &FleetChart::ShipsBanded, this, &FleetTableWindow::SelectTableRows);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FleetTableWindow::OnGridSelectionChanged);
+    connect(m_model, &FleetTableModel::modelReset, this, &FleetTableWindow::OnGridSelectionChanged);
 }
 
 bool FleetTableWindow::IsFighterFile() const
@@ -391,6 +404,56 @@ void FleetTableWindow::ShowInForm(const QModelIndex& index)
     if (!index.isValid() || !m_link.showField)
         return;
     m_link.showField(m_model->TableRow(index.row()), m_model->RecordColumn(index.column()));
+}
+
+void FleetTableWindow::ShowChosenShip(int tableRow, int column)
+{
+    SelectTableRows({tableRow});
+    if (m_link.showField)
+        m_link.showField(tableRow, column);
+}
+
+void FleetTableWindow::SelectTableRows(const std::vector<int>& tableRows)
+{
+    std::vector<int> gridRows;
+    for (const int row : tableRows) {
+        const int gridRow = m_model->GridRow(row);
+        if (gridRow >= 0)
+            gridRows.push_back(gridRow);
+    }
+    std::sort(gridRows.begin(), gridRows.end());
+    // Runs of neighbouring rows as one range each: a band over thousands of ships stays cheap.
+    QItemSelection selection;
+    const int lastColumn = m_model->columnCount() - 1;
+    for (std::size_t i = 0; i < gridRows.size() && lastColumn >= 0;) {
+        std::size_t end = i + 1;
+        while (end < gridRows.size() && gridRows[end] == gridRows[end - 1] + 1)
+            ++end;
+        selection.select(m_model->index(gridRows[i], 0), m_model->index(gridRows[end - 1], lastColumn));
+        i = end;
+    }
+    QItemSelectionModel* selectionModel = m_grid->selectionModel();
+    if (!gridRows.empty()) {
+        const QModelIndex current = m_grid->currentIndex();
+        const QModelIndex first = m_model->index(gridRows.front(), current.isValid() ? current.column() : 0);
+        selectionModel->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        m_grid->scrollTo(first);
+    }
+    selectionModel->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void FleetTableWindow::OnGridSelectionChanged()
+{
+    std::vector<int> rows;
+    int last = -1;
+    for (const QItemSelectionRange& range : m_grid->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            if (row != last)
+                rows.push_back(m_model->TableRow(row));
+            last = row;
+        }
+    }
+    m_chart->ShowSelection(rows);
 }
 
 std::vector<int> FleetTableWindow::SelectedTableRows() const

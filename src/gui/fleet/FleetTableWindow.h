@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace keelmark {
 class ShipSpecTable;
@@ -24,6 +25,7 @@ struct RefusedValue;
 
 namespace keelmark::gui {
 
+class FleetChart;
 class FleetGridView;
 class FleetTableModel;
 class TableEditor;
@@ -31,8 +33,9 @@ struct TableChange;
 
 /// The Fleet Table: every ship of the open file as a row of a grid, with a filter line
 /// in the query language, a column chooser with named sets, sorting, editing in place,
-/// batch changes of a column, and tab-separated copy and paste. Every change goes
-/// through the table editor as one undo step, by the rules the pages keep.
+/// batch changes of a column, and tab-separated copy and paste; beside the grid, a chart of
+/// the same ships. Every change goes through the table editor as one undo step, by the
+/// rules the pages keep.
 class FleetTableWindow : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +47,9 @@ public:
     QLabel* FilterError() const { return m_error; }
     QLabel* CountLabel() const { return m_count; }
     QComboBox* SetBox() const { return m_setBox; }
+    /// The tabs of the grid and the chart, and the chart.
+    QTabWidget* Tabs() const { return m_tabs; }
+    FleetChart* Chart() const { return m_chart; }
 
     /// Shows `columns` and keeps them as the file kind's choice.
     void ShowColumns(const std::vector<int>& columns);
@@ -71,6 +77,12 @@ private:
     void UpdateCount();
     bool EditCell(int tableRow, int column, const QString& typed);
     void ShowInForm(const QModelIndex& index);
+    /// A ship chosen on the chart: selected in the grid and shown in the form on the page
+    /// of `column`.
+    void ShowChosenShip(int tableRow, int column);
+    /// Makes the ships of `tableRows` the grid's selection.
+    void SelectTableRows(const std::vector<int>& tableRows);
+    void OnGridSelectionChanged();
     /// Selected ships as table rows in grid order, and selected columns in grid order.
     std::vector<int> SelectedTableRows() const;
     std::vector<int> SelectedColumns() const;
@@ -90,6 +102,8 @@ private:
     bool m_fighterColumns = false;
     FleetTableModel* m_model = nullptr;
     FleetGridView* m_grid = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    FleetChart* m_chart = nullptr;
     QComboBox* m_setBox = nullptr;
     QPushButton* m_chooseButton = nullptr;
     QLineEdit* m_filter = nullptr;

@@ -72,6 +72,8 @@ inline const Setting<QString> kFleetSort{"FleetTable/Sort", QString()};
 inline const Setting<QString> kFleetSets{"FleetTable/Sets", QString()};
 inline const Setting<QString> kFleetGeometry{"FleetTable/Geometry", QString()};
 inline const Setting<int> kFleetFloating{"FleetTable/Floating", 1};
+/// The Fleet Chart: the folder of its last export.
+inline const Setting<QString> kFleetChartFolder{"FleetChart/ExportFolder", QString()};
 
 /// Organization and application name that form the settings key.
 inline constexpr const char* kOrganization = "Norrvik Software Group";
