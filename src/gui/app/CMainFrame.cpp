@@ -379,7 +379,7 @@ void CMainFrame::CreateMenus()
     settingsMenu->addAction(Action(kEnableToolTips));
     settingsMenu->addAction(Action(kEnableRangeCheck));
     settingsMenu->addSeparator();
-    settingsMenu->addMenu(new ZoomMenu(*this));
+    settingsMenu->addMenu(new ZoomMenu(*this, m_document));
 
     menuBar()->addAction(Action(kAppAbout));
 }

@@ -3,7 +3,6 @@
 
 #include "app/ZoomMenu.h"
 
-#include "app/CKeelmarkApp.h"
 #include "app/Zoom.h"
 #include "document/CKeelmarkDoc.h"
 #include "settings/AppSettings.h"
@@ -38,9 +37,10 @@ ZoomMenu::Launcher& CurrentLauncher()
 
 } // namespace
 
-ZoomMenu::ZoomMenu(QMainWindow& frame)
+ZoomMenu::ZoomMenu(QMainWindow& frame, const CKeelmarkDoc& document)
     : QMenu(tr("&Zoom"), &frame)
     , m_frame(frame)
+    , m_document(document)
 {
     setObjectName(QStringLiteral("zoomMenu"));
     setAccessibleName(tr("Zoom"));
@@ -107,8 +107,7 @@ void ZoomMenu::Choose(int percent)
 void ZoomMenu::Restart()
 {
     // The file is read again from disk: closing asks to save its changes first.
-    const CKeelmarkApp* app = CKeelmarkApp::Instance();
-    const QString path = app && app->Document() ? app->Document()->PathName() : QString();
+    const QString path = m_document.PathName();
     if (!m_frame.close())
         return;
     QStringList arguments;

@@ -12,6 +12,8 @@ class QMainWindow;
 
 namespace keelmark::gui {
 
+class CKeelmarkDoc;
+
 /// Settings > Zoom: one radio item per step. A choice is stored at once and takes effect
 /// when the program starts again: the status bar says so and a restart is offered.
 class ZoomMenu : public QMenu {
@@ -20,7 +22,8 @@ public:
     /// Starts a program detached: the program, its arguments. False when it cannot.
     using Launcher = std::function<bool(const QString&, const QStringList&)>;
 
-    explicit ZoomMenu(QMainWindow& frame);
+    /// A restart reopens the file of `document`.
+    ZoomMenu(QMainWindow& frame, const CKeelmarkDoc& document);
 
     /// The item of `percent`, or nullptr.
     QAction* Item(int percent) const;
@@ -38,6 +41,7 @@ private:
     void Restart();
 
     QMainWindow& m_frame;
+    const CKeelmarkDoc& m_document;
 };
 
 } // namespace keelmark::gui
