@@ -232,8 +232,30 @@ qt_build() {
 # The editor uses Core, Gui and Widgets (and Svg and Charts from their own modules):
 # no network, databases, printing, D-Bus or OpenGL; PNG and the rest of the image and
 # text code (and zlib) from Qt's bundled copies.
+# Two changes to the Windows platform plugin's source, so that it builds from Debian's
+# source with the features chosen here. Debian's qtbase leaves out src/3rdparty/wintab
+# (its licence permits no changes), which the plugin includes for graphics tablets: it
+# is built without its Wintab tablet support; Qt's other features stay as they are.
+patch_qtbase() {
+  local plugin="$sources/qt6-base/src/plugins/platforms/windows"
+  [ -e "$sources/qt6-base/src/3rdparty/wintab/wintab.h" ] && return 0
+  grep -q 'KEELMARK_NO_WINTAB' "$plugin/CMakeLists.txt" && return 0
+  sed -i 's|^#if QT_CONFIG(tabletevent)$|#if QT_CONFIG(tabletevent) \&\& !defined(KEELMARK_NO_WINTAB)|' \
+    "$plugin/qwindowscontext.cpp" "$plugin/qwindowspointerhandler.cpp" \
+    "$plugin/qwindowspointerhandler.h"
+  sed -i 's|CONDITION QT_FEATURE_tabletevent$|CONDITION QT_FEATURE_tabletevent AND EXISTS ${QtBase_SOURCE_DIR}/src/3rdparty/wintab/wintab.h|' \
+    "$plugin/CMakeLists.txt"
+  printf '\ntarget_compile_definitions(QWindowsIntegrationPlugin PRIVATE KEELMARK_NO_WINTAB)\n' \
+    >>"$plugin/CMakeLists.txt"
+  # Qt Gui builds its DirectWrite font database only with Direct2D, which is off here;
+  # the plugin then keeps to the GDI font database, its default.
+  sed -i 's|^#if QT_CONFIG(directwrite3)$|#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)|' \
+    "$plugin/qwindowsintegration.cpp"
+}
+
 step_qtbase() {
   fetch_source qt6-base qt6-base-dev-tools || exit 1
+  patch_qtbase
   local work="$cache/build/qtbase"
   qt_configure "$sources/qt6-base" "$work" \
     -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF \
@@ -350,6 +372,8 @@ step_package() {
     printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
   fi
   collect_dlls "$stage" "$stage"/*.exe "${plugins[@]}"
+  # Debian's MinGW runtime DLLs carry their debugging symbols: a tenth of the size without.
+  find "$stage" -name '*.dll' -exec "$triple-strip" --strip-unneeded {} +
   cp -r "$root/dat" "$stage/dat"
   cp -r "$root/samples" "$stage/samples"
   if compgen -G "$build/src/gui/translations/*.qm" >/dev/null; then
@@ -419,7 +443,8 @@ step_wine_tests() {
     echo "windows:   $(grep -E '^\[  PASSED  \]' "$output")"
     # Tests of what this system cannot do (symbolic links without the privilege, names
     # that differ only in case) say so and are left out.
-    grep -E '^\[  SKIPPED \] [A-Za-z]' "$output" | sort -u | sed 's/^/windows:     /'
+    tr -d '\r' <"$output" | grep -E '^\[  SKIPPED \] [A-Za-z.]+$' | sort -u |
+      sed 's/^/windows:     /'
   else
     echo "windows:   FAILED: $(grep -E '^\[  (PASSED|FAILED)  \]' "$output" | tr '\n' ' ')"
     grep -E '^\[  FAILED  \] [A-Za-z]' "$output" | sort -u | sed 's/^/windows:     /'
