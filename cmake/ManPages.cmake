@@ -4,6 +4,10 @@
 # Manual pages, written at build time from the programs' own --help by
 # tools/make_manpage.py and installed gzip-compressed into share/man/man1. Needs Python 3;
 # without it the pages are skipped with a message.
+if(CMAKE_CROSSCOMPILING)
+  message(STATUS "Cross build: the manual pages are written by running the programs, not built here")
+  return()
+endif()
 find_package(Python3 COMPONENTS Interpreter)
 if(NOT Python3_Interpreter_FOUND)
   message(STATUS "Python 3 not found: the manual pages are not built")

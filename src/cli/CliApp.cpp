@@ -14,6 +14,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     CLI::App app("keelmark-cli: read, check and edit starship spec files", "keelmark-cli");
     app.set_version_flag("--version", std::string("keelmark-cli ") + ProgramVersion());
+    // Options start with "-" on every system: on Windows "/ships/a.txt" is a path (from the
+    // root of the current drive), not an option. Subcommands take this from the app.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     Action chosen;
     AddSpecCommands(app, chosen);

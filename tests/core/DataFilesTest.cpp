@@ -12,6 +12,16 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
+/// Whether the file system of `folder` tells names apart by case (Windows' and macOS's
+/// usually do not: there one file answers to every case of its name).
+bool NamesDifferByCase(const fs::path& folder)
+{
+    test::WriteBytes(folder / "case-probe", "");
+    const bool differ = !fs::exists(folder / "CASE-PROBE");
+    fs::remove(folder / "case-probe");
+    return differ;
+}
+
 TEST(FindDataFile, TakesTheExactNameFirstThenAnyAsciiCaseThenTheAskedName)
 {
     struct Case {
@@ -35,13 +45,22 @@ TEST(FindDataFile, TakesTheExactNameFirstThenAnyAsciiCaseThenTheAskedName)
         TempFolder folder;
         if (*c.onDisk)
             test::WriteBytes(folder / c.onDisk, "x");
-        EXPECT_EQ(FindDataFile(folder.Path(), c.asked), folder / c.expected);
+        const fs::path found = FindDataFile(folder.Path(), c.asked);
+        if (NamesDifferByCase(folder.Path())) {
+            EXPECT_EQ(found, folder / c.expected);
+        } else {
+            // The asked name opens the file whatever the case of its name.
+            EXPECT_EQ(found, folder / c.asked);
+            EXPECT_EQ(fs::exists(found), fs::exists(folder / c.expected));
+        }
     }
 }
 
 TEST(FindDataFile, PrefersTheExactNameOverOtherCases)
 {
     TempFolder folder;
+    if (!NamesDifferByCase(folder.Path()))
+        GTEST_SKIP() << "the file system holds one file for all cases of a name";
     test::WriteBytes(folder / "INFO.TXT", "upper");
     test::WriteBytes(folder / "info.txt", "lower");
     test::WriteBytes(folder / "Info.txt", "exact");

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "TestFiles.h"
 #include "archive/CChunkPacket.h"
@@ -398,7 +400,11 @@ TEST(ExchangeFile, LoadFromDiskTellsUnreadableFromInvalid)
     WriteBytes(folder / "huge.exp", valid);
     std::filesystem::resize_file(folder / "huge.exp", kMaxExchangeFileBytes + 1);
     std::filesystem::create_directory(folder / "folder.exp");
+#ifndef _WIN32
     const bool fifo = ::mkfifo((folder / "pipe.exp").c_str(), 0600) == 0;
+#else
+    const bool fifo = false;  // Windows has no named pipes in its folders
+#endif
 
     struct Case {
         const char* name;

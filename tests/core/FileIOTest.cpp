@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <ostream>
+#include <vector>
 
 #include "TestFiles.h"
 #include "util/FileIO.h"
@@ -25,6 +26,18 @@ std::size_t EntriesIn(const fs::path& folder)
 {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+/// Makes a symbolic link; false where the system or the user may not (Windows without the
+/// privilege, Wine), so that a test leaves out what needs one.
+bool MakeSymlink(const fs::path& to, const fs::path& link)
+{
+    std::error_code error;
+    fs::create_symlink(to, link, error);
+#ifndef _WIN32
+    EXPECT_FALSE(error) << link << ": " << error.message();
+#endif
+    return !error;
 }
 
 /// Clears the injected write failure whatever the test does.
@@ -53,10 +66,14 @@ TEST(FileIO, ReplacesTheTargetAndKeepsItsPermissions)
     const fs::path target = folder / "shiplist.txt";
     test::WriteBytes(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // Windows keeps only whether a file is read-only: its writable files are all rw-rw-rw-.
+    const fs::perms before = fs::status(target).permissions() & fs::perms::all;
+#ifndef _WIN32
+    ASSERT_EQ(before, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
     ASSERT_TRUE(WriteFileAtomically(target, std::string("new\0bytes", 9)));
     EXPECT_EQ(ReadBytes(target), std::string("new\0bytes", 9));
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, before);
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
@@ -87,7 +104,8 @@ TEST(FileIO, ASymbolicLinkStaysAndItsTargetIsReplaced)
     const fs::path file = folder / "real" / "ships.txt";
     test::WriteBytes(file, "old");
     const fs::path link = folder / "link.txt";
-    fs::create_symlink(fs::path("real") / "ships.txt", link);
+    if (!MakeSymlink(fs::path("real") / "ships.txt", link))
+        GTEST_SKIP() << "this system makes no symbolic links";
 
     ASSERT_TRUE(WriteFileAtomically(link, std::string("new")));
 
@@ -117,17 +135,18 @@ TEST(FileIO, RefusedTargetsStayAsTheyWere)
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
 #endif
-    fs::create_symlink("read-only.txt", folder / "link-to-read-only.txt");
+    const bool linked = MakeSymlink("read-only.txt", folder / "link-to-read-only.txt");
 
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"read-only.txt", "the file is read-only"},
         {"folder.txt", "it is a folder"},
         {"missing/ships.txt", "the folder does not exist"},
 #ifndef _WIN32
         {"pipe.txt", "it is not a regular file"},
 #endif
-        {"link-to-read-only.txt", "the file is read-only"},
     };
+    if (linked)
+        cases.push_back({"link-to-read-only.txt", "the file is read-only"});
     const std::size_t entries = EntriesIn(folder.Path());
     for (const Case& c : cases) {
         const fs::path target = folder / c.name;
@@ -139,7 +158,7 @@ TEST(FileIO, RefusedTargetsStayAsTheyWere)
     EXPECT_EQ(EntriesIn(folder.Path()), entries);
     EXPECT_EQ(ReadBytes(folder / "read-only.txt"), "kept");
     EXPECT_EQ(ReadBytes(folder / "folder.txt" / "inside"), "kept");
-    EXPECT_TRUE(fs::is_symlink(folder / "link-to-read-only.txt"));
+    EXPECT_EQ(fs::is_symlink(folder / "link-to-read-only.txt"), linked);
     fs::permissions(folder / "read-only.txt", fs::perms::owner_write, fs::perm_options::add);
 
     // Devices are never replaced, also through a link.

@@ -33,5 +33,27 @@ TEST(PathText, FolderOfAChosenFileKeepsItsLastSeparator)
     EXPECT_EQ(FolderOfPath("/x/y.exp"), "/x/");
 }
 
+TEST(PathText, DefaultSeparatorsAreThePlatforms)
+{
+    struct Case {
+        const char* path;
+        const char* windowsFolder;
+        const char* otherFolder;
+    };
+    const Case cases[] = {
+        {"D:\\ships\\F-CA.exp", "D:\\ships\\", ""},
+        {"D:F-CA.exp", "D:", ""},
+        {"\\\\server\\mods\\F-CA.exp", "\\\\server\\mods\\", ""},
+        {"D:/ships\\F-CA.exp", "D:/ships\\", "D:/"},
+    };
+    for (const Case& c : cases) {
+#ifdef _WIN32
+        EXPECT_EQ(FolderOfPath(c.path), c.windowsFolder) << c.path;
+#else
+        EXPECT_EQ(FolderOfPath(c.path), c.otherFolder) << c.path;
+#endif
+    }
+}
+
 } // namespace
 } // namespace keelmark

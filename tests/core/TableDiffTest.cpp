@@ -8,7 +8,9 @@
 #include "compare/RowMatcher.h"
 #include "compare/TableDiff.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace keelmark {
 namespace {
@@ -236,7 +238,9 @@ TEST(SpecFileLoad, TellsUnreadableFromRefused)
     const auto fifo = folder / "pipe";
     test::WriteBytes(ships, TestFileText({kCa}));
     test::WriteBytes(notes, "no title line here\r\n");
+#ifndef _WIN32
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#endif
     struct Case {
         std::filesystem::path path;
         bool ok;
@@ -247,7 +251,9 @@ TEST(SpecFileLoad, TellsUnreadableFromRefused)
         {ships, true, false, ""},
         {notes, false, false, notes.string() + ": not a spec file"},
         {folder / "missing.txt", false, true, ""},
+#ifndef _WIN32
         {fifo, false, true, fifo.string() + ": is not a plain file"},
+#endif
         {folder.Path(), false, true, ""},
     };
     for (const Case& c : cases) {

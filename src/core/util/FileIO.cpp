@@ -14,9 +14,11 @@
 #include <streambuf>
 #include <system_error>
 
-#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -61,7 +63,69 @@ std::string CauseOf(int error)
     }
 }
 
-#ifndef _WIN32
+// The few calls on file descriptors a save needs. On Windows they are the C runtime's:
+// the path goes in whole as UTF-16, the file is binary, and no child process inherits it.
+#ifdef _WIN32
+
+int OpenNewFile(const fs::path& path)
+{
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
+}
+
+std::ptrdiff_t WriteSome(int fd, const char* data, std::size_t size)
+{
+    // One call writes at most what an unsigned int counts; WriteAll loops for the rest.
+    return ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, std::size_t{1} << 30)));
+}
+
+int SyncFile(int fd)
+{
+    return ::_commit(fd);
+}
+
+int CloseFile(int fd)
+{
+    return ::_close(fd);
+}
+
+/// A folder's entries cannot be flushed through the C runtime; the rename itself is
+/// written through by the file system.
+void SyncFolder(const fs::path&) {}
+
+#else
+
+int OpenNewFile(const fs::path& path)
+{
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+std::ptrdiff_t WriteSome(int fd, const char* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int SyncFile(int fd)
+{
+    return ::fsync(fd);
+}
+
+int CloseFile(int fd)
+{
+    return ::close(fd);
+}
+
+/// Flushes the folder's entry of a renamed file to the disk; not every file system can.
+void SyncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+#endif
 
 /// Writes `size` bytes to `fd`, through partial writes and interruptions; false with errno
 /// set on failure. Honours the injected failure.
@@ -76,7 +140,7 @@ bool WriteAll(int fd, const char* data, std::size_t size, std::size_t& written)
             }
             chunk = std::min(chunk, g_injectedFailure->afterBytes - written);
         }
-        const ssize_t done = ::write(fd, data, chunk);
+        const std::ptrdiff_t done = WriteSome(fd, data, chunk);
         if (done < 0) {
             if (errno == EINTR)
                 continue;
@@ -152,7 +216,7 @@ Result CreateTemporaryBeside(const fs::path& target, const fs::path& requested, 
         std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
         temporary = folder / ("." + target.filename().string() + suffix);
         // O_EXCL: the name is ours only if it did not exist.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = OpenNewFile(temporary);
         if (fd >= 0)
             return Result::Success();
         if (errno != EEXIST) {
@@ -163,16 +227,6 @@ Result CreateTemporaryBeside(const fs::path& target, const fs::path& requested, 
         }
     }
     return Failure(requested, "cannot create a temporary file");
-}
-
-/// Flushes the folder's entry of a renamed file to the disk; not every file system can.
-void SyncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 Result WriteTemporary(const fs::path& requested, int fd, const std::function<Result(std::ostream&)>& write)
@@ -188,50 +242,11 @@ Result WriteTemporary(const fs::path& requested, int fd, const std::function<Res
     if (!out)
         return Failure(requested, "cannot write");
     // The data is on the disk before the name points at it.
-    if (::fsync(fd) != 0)
+    if (SyncFile(fd) != 0)
         return Failure(requested, CauseOf(errno));
     return Result::Success();
 }
 
-#else
-
-Result CreateTemporaryBeside(const fs::path& target, const fs::path& requested, fs::path& temporary,
-                             int& fd)
-{
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    fd = -1;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[32];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-        temporary = folder / ("." + target.filename().string() + suffix);
-        if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx")) {
-            std::fclose(file);
-            return Result::Success();
-        }
-        if (errno != EEXIST)
-            return Failure(requested, CauseOf(errno));
-    }
-    return Failure(requested, "cannot create a temporary file");
-}
-
-void SyncFolder(const fs::path&) {}
-
-Result WriteTemporary(const fs::path& requested, const fs::path& temporary,
-                      const std::function<Result(std::ostream&)>& write)
-{
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return Failure(requested, "cannot write");
-    Result written = write(out);
-    out.close();
-    if (written && out.fail())
-        return Failure(requested, "cannot write");
-    return written;
-}
-
-#endif
 
 bool IsWritableFile(const fs::path& path, const fs::file_status& status)
 {
@@ -311,13 +326,9 @@ Result WriteFileAtomically(const fs::path& requested, const std::function<Result
     if (Result created = CreateTemporaryBeside(target, requested, temporary, fd); !created)
         return created;
 
-#ifndef _WIN32
     Result written = WriteTemporary(requested, fd, write);
-    if (::close(fd) != 0 && written)
+    if (CloseFile(fd) != 0 && written)
         written = Failure(requested, CauseOf(errno));
-#else
-    Result written = WriteTemporary(requested, temporary, write);
-#endif
     if (written) {
         // Keep the permissions of the file being replaced.
         if (fs::exists(existing))

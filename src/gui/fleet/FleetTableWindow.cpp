@@ -6,7 +6,9 @@
 #include "settings/AppSettings.h"
 #include "document/TableEditor.h"
 #include "fleet/FleetBatchDialog.h"
+#ifdef KEELMARK_FLEET_CHART
 #include "fleet/FleetChart.h"
+#endif
 #include "fleet/FleetCellDelegate.h"
 #include "fleet/FleetColumnDialog.h"
 #include "fleet/FleetGridView.h"
@@ -112,12 +114,14 @@ void FleetTableWindow::BuildControls()
     m_setButton->setAccessibleName(tr("Set Column"));
     m_changeButton = new QPushButton(tr("Change Colum&n..."), this);
     m_changeButton->setAccessibleName(tr("Change Column"));
-    m_chart = new FleetChart(m_table, *m_model, this);
     m_tabs = new QTabWidget(this);
     m_tabs->setAccessibleName(tr("Grid and chart"));
     m_tabs->setDocumentMode(true);
     m_tabs->addTab(m_grid, tr("&Grid"));
+#ifdef KEELMARK_FLEET_CHART
+    m_chart = new FleetChart(m_table, *m_model, this);
     m_tabs->addTab(m_chart, tr("Ch&art"));
+#endif
 
     auto* setLabel = new QLabel(tr("&Columns:"), this);
     setLabel->setBuddy(m_setBox);
@@ -182,8 +186,10 @@ void FleetTableWindow::ConnectControls()
     connect(m_grid, &FleetGridView::PasteRequested, this, &FleetTableWindow::PasteClipboard);
     connect(m_grid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, &FleetTableWindow::OnSortChanged);
     connect(&m_editor, &TableEditor::TableChanged, this, &FleetTableWindow::OnTableChanged);
+#ifdef KEELMARK_FLEET_CHART
     connect(m_chart, &FleetChart::ShipChosen, this, &FleetTableWindow::ShowChosenShip);
     connect(m_chart, &FleetChart::ShipsBanded, this, &FleetTableWindow::SelectTableRows);
+#endif
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &FleetTableWindow::OnGridSelectionChanged);
     connect(m_model, &FleetTableModel::modelReset, this, &FleetTableWindow::OnGridSelectionChanged);
@@ -444,6 +450,8 @@ void FleetTableWindow::SelectTableRows(const std::vector<int>& tableRows)
 
 void FleetTableWindow::OnGridSelectionChanged()
 {
+    if (!m_chart)
+        return;
     std::vector<int> rows;
     int last = -1;
     for (const QItemSelectionRange& range : m_grid->selectionModel()->selection()) {
@@ -453,7 +461,9 @@ void FleetTableWindow::OnGridSelectionChanged()
             last = row;
         }
     }
+#ifdef KEELMARK_FLEET_CHART
     m_chart->ShowSelection(rows);
+#endif
 }
 
 std::vector<int> FleetTableWindow::SelectedTableRows() const
