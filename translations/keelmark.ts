@@ -680,7 +680,7 @@ it is provided as is, without warranty of any kind.</source>
 <context>
     <name>keelmark::gui::CCompareDock</name>
     <message>
-        <location filename="../src/gui/compare/CCompareDock.cpp" line="+67"/>
+        <location filename="../src/gui/compare/CCompareDock.cpp" line="+68"/>
         <source>Error reading file
 </source>
         <translation type="unfinished"></translation>
@@ -859,7 +859,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+102"/>
         <source>Choose a ship to see its columns.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -899,7 +899,7 @@ it is provided as is, without warranty of any kind.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+33"/>
         <source>Give the chosen ship every value the other file holds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1860,13 +1860,13 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::FleetChart</name>
     <message>
-        <location filename="../src/gui/fleet/FleetChart.cpp" line="+121"/>
-        <location line="+627"/>
+        <location filename="../src/gui/fleet/FleetChart.cpp" line="+52"/>
+        <location line="+609"/>
         <source>Fleet Chart</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-601"/>
+        <location line="-583"/>
         <source>X axis</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2051,7 +2051,7 @@ They were kept on %2. Restore them?</source>
 <context>
     <name>keelmark::gui::FleetTableWindow</name>
     <message>
-        <location filename="../src/gui/fleet/FleetTableWindow.cpp" line="+75"/>
+        <location filename="../src/gui/fleet/FleetTableWindow.cpp" line="+77"/>
         <location line="+1"/>
         <source>Fleet Table</source>
         <translation type="unfinished"></translation>
@@ -2117,7 +2117,7 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Grid and chart</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2127,12 +2127,12 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Ch&amp;art</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&amp;Columns:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2153,12 +2153,12 @@ They were kept on %2. Restore them?</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+455"/>
+        <location line="+461"/>
         <source>Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-454"/>
+        <location line="-460"/>
         <source>Set Column...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2168,7 +2168,7 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>(own choice)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2188,7 +2188,7 @@ They were kept on %2. Restore them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+177"/>
         <source>... and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2771,12 +2771,12 @@ Do you with to overwrite the current selection?</source>
 <context>
     <name>keelmark::gui::ZoomMenu</name>
     <message>
-        <location filename="../src/gui/app/ZoomMenu.cpp" line="+42"/>
+        <location filename="../src/gui/app/ZoomMenu.cpp" line="+41"/>
         <source>&amp;Zoom</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Zoom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2806,7 +2806,7 @@ Do you with to overwrite the current selection?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Keelmark could not be started again. Start it yourself to see the new zoom.</source>
         <translation type="unfinished"></translation>
     </message>
