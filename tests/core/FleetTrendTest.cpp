@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -72,6 +73,24 @@ TEST(FleetTrend, FindsThePlantedOutlierAndOnlyIt)
     const TrendLine* scouts = LineOf(report, "SC");
     EXPECT_NEAR(scouts->slope, 3, 1e-12);
     EXPECT_EQ(scouts->deviation, 0);
+}
+
+TEST(FleetTrend, AbsurdValuesLeaveTheirHullUnfitted)
+{
+    // A file may hold a year or point value of hundreds of digits: the sums overflow, and
+    // the hull gets no line rather than one of NaNs.
+    std::vector<TrendPoint> points = PlantedFleet();
+    points.push_back({90, "CA", 1e299, 60});
+    points.push_back({91, "CA", 150, -1e299});
+    const TrendReport report = FindTrendOutliers(points, 2.0);
+    const TrendLine* cruisers = LineOf(report, "CA");
+    ASSERT_NE(cruisers, nullptr);
+    EXPECT_FALSE(cruisers->fitted);
+    EXPECT_EQ(cruisers->slope, 0);
+    EXPECT_EQ(cruisers->deviation, 0);
+    EXPECT_TRUE(std::none_of(report.outliers.begin(), report.outliers.end(),
+                             [](const TrendOutlier& outlier) { return outlier.group == "CA"; }));
+    EXPECT_TRUE(LineOf(report, "DD")->fitted);
 }
 
 TEST(FleetTrend, TheLimitDecidesHowFarIsTooFar)

@@ -49,6 +49,11 @@ TrendLine FitLine(const std::string& group, const std::vector<TrendPoint>& point
         scale = std::max(scale, std::abs(points[i].y));
     }
     line.deviation = std::sqrt(squares / (n - (flat ? 1 : 2)));
+    if (!std::isfinite(line.slope) || !std::isfinite(line.intercept) || !std::isfinite(line.deviation)) {
+        line.fitted = false;
+        line.slope = line.intercept = line.deviation = 0;
+        return line;
+    }
     // What is left of points on their line is rounding, not scatter.
     if (line.deviation <= scale * 1e-12)
         line.deviation = 0;

@@ -28,7 +28,8 @@ struct TrendLine {
     std::string group;
     int count = 0;
     /// False below three points: two points always lie on their line, so nothing can
-    /// stand out from it.
+    /// stand out from it; false too when values so large that their squares overflow
+    /// leave no line to measure by.
     bool fitted = false;
     /// 0 when every point has the same x: the line is then the mean of the y values.
     double slope = 0;
