@@ -389,7 +389,10 @@ void FleetChart::FitAxes()
     m_yAxis->setRange(minY, maxY);
     m_xAxis->applyNiceNumbers();
     m_yAxis->applyNiceNumbers();
-    const QString format = whole ? QStringLiteral("%.0f") : QStringLiteral("%g");
+    // Whole numbers of a few digits as they stand; absurd ones (a file may hold a year of
+    // hundreds of digits) in short form, or their labels crowd out the axes.
+    const double largest = std::max({std::abs(minX), std::abs(maxX), std::abs(minY), std::abs(maxY)});
+    const QString format = whole && largest < 1e7 ? QStringLiteral("%.0f") : QStringLiteral("%g");
     m_xAxis->setLabelFormat(format);
     m_yAxis->setLabelFormat(format);
     m_xAxis->setTitleText(FieldName(XField()));

@@ -8,7 +8,10 @@
 
 #include <QByteArray>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace keelmark::gui {
 
@@ -50,7 +53,11 @@ void FleetTableDock::showEvent(QShowEvent* event)
         m_placed = true;
         QTimer::singleShot(0, this, [this] {
             const QFontMetrics metrics = fontMetrics();
-            resize(metrics.averageCharWidth() * 120, metrics.height() * 30);
+            // Tall enough for the chart's legend of every race, within the screen.
+            int height = metrics.height() * 44;
+            if (const QScreen* shown = screen())
+                height = std::min(height, shown->availableGeometry().height() * 9 / 10);
+            resize(metrics.averageCharWidth() * 120, height);
             if (parentWidget())
                 move(parentWidget()->frameGeometry().topLeft() + QPoint(metrics.height() * 3, metrics.height() * 5));
         });
